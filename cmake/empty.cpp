@@ -1,0 +1,1 @@
+// Keeps libdunmare.so linkable before any JNI source exists.

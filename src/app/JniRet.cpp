@@ -1,0 +1,3 @@
+#include "app/JniRet.hpp"
+
+JniRet sJniRet;
