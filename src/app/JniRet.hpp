@@ -33,3 +33,7 @@ static_assert(std::atomic<std::int32_t>::is_always_lock_free && std::atomic<std:
 
 /// The one record; all fields are 0 until the Java side's first call.
 extern JniRet sJniRet;
+
+/// What the Java side's init call does to the record: idle state, language and
+/// start flag stored; the two rescue counters keep their values.
+void jniRetInit(int language, int startFlag);

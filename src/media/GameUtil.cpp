@@ -1,0 +1,20 @@
+#include "media/GameUtil.hpp"
+
+#include <array>
+
+namespace {
+
+using FontRow = std::array<const char*, 3>; // by language: Korean, Japanese, English
+
+constexpr FontRow kFontNomal = {"fonts/gothicNomal.ttf", "fonts/yasashisa.ttf", "fonts/gothicNomal.ttf"};
+constexpr FontRow kFontBold = {"fonts/gothicBold.ttf", "fonts/yasashisa.ttf", "fonts/gothicBold.ttf"};
+constexpr FontRow kFontExtraBold = {"fonts/gothicExtraBold.ttf", "fonts/yasashisa.ttf",
+                                    "fonts/gothicExtraBold.ttf"};
+
+int clampLanguage(int language) { return language < 0 ? 0 : (language > 2 ? 2 : language); }
+
+} // namespace
+
+std::string GameUtil::getLanguageFontNomal(int language) { return kFontNomal[clampLanguage(language)]; }
+std::string GameUtil::getLanguageFontBold(int language) { return kFontBold[clampLanguage(language)]; }
+std::string GameUtil::getLanguageFontExtraBold(int language) { return kFontExtraBold[clampLanguage(language)]; }
