@@ -9,7 +9,7 @@ packages=(
   zlib1g-dev
   openjdk-17-jdk-headless
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  fonts-nanum fonts-ipafont-gothic
+  fonts-nanum fonts-nanum-extra fonts-ipafont-gothic
   xvfb xauth
 )
 
