@@ -73,15 +73,23 @@ void logLine(engine::LogLevel level, const std::string& text) { engine::Log::wri
 
 void GameFile::scrambleInto(std::uint8_t* out) const
 {
-    // Whole 32-byte blocks first, so the key index is the loop counter; the
-    // zero tail of the file is only key bytes and was written once already.
+    // Whole 32-byte blocks with the key in a local copy, so the compiler
+    // neither reloads it nor fears aliasing, and vectorises the loop; the zero
+    // tail of the file is only key bytes and was written once already.
+    std::uint8_t key[kKeyLength];
+    for (std::size_t j = 0; j < kKeyLength; ++j)
+        key[j] = keyByte(j);
     const auto* in = reinterpret_cast<const std::uint8_t*>(data.get());
     const std::size_t whole = kSaveImageSize - kSaveImageSize % kKeyLength;
-    for (std::size_t base = 0; base < whole; base += kKeyLength)
+    for (std::size_t base = 0; base < whole; base += kKeyLength) {
+        std::uint8_t block[kKeyLength];
+        std::memcpy(block, in + base, kKeyLength);
         for (std::size_t j = 0; j < kKeyLength; ++j)
-            out[base + j] = static_cast<std::uint8_t>(in[base + j] + keyByte(j));
+            block[j] = static_cast<std::uint8_t>(block[j] + key[j]);
+        std::memcpy(out + base, block, kKeyLength);
+    }
     for (std::size_t i = whole; i < kSaveImageSize; ++i)
-        out[i] = static_cast<std::uint8_t>(in[i] + keyByte(i));
+        out[i] = static_cast<std::uint8_t>(in[i] + key[i % kKeyLength]);
 }
 
 bool GameFile::saveGame()
