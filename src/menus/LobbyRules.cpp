@@ -1,5 +1,8 @@
 #include "menus/LobbyRules.hpp"
 
+#include "data/GameFile.hpp"
+#include "data/PublicValue.hpp"
+
 #include <cmath>
 
 int LobbyRules::neededWins(int maxWins, float obtainSum)
@@ -29,6 +32,26 @@ bool LobbyRules::rescueRowOpen(int rescueCount, int row)
 {
     const int inCycle = rescueCount % 5;
     return inCycle >= row - 1;
+}
+
+bool LobbyRules::stageRowOpen(int mode, int sub, int act, int row)
+{
+    if (row < 1) {
+        return false;
+    }
+    if (mode == 2) {
+        return rescueRowOpen(GameFile::callFile()->getRescueStageCnt(sub), row);
+    }
+    return GameFile::callFile()->getStageClearCnt(mode, sub, act, row - 1) >= 0;
+}
+
+int LobbyRules::stageRowKeyCost(int mode, int sub, int act, int row)
+{
+    PublicValue* rules = PublicValue::callValue();
+    if (mode == 2) {
+        return rules->getBettleKeyCount(2, sub, act, row - 1);
+    }
+    return rules->getBettleKeyCount(mode, sub, act, row);
 }
 
 int LobbyRules::shownPage(float offsetX, float pageWidth, int pages)

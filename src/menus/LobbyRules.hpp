@@ -29,6 +29,15 @@ public:
     /// counted within its cycle of five, has reached it.
     [[nodiscard]] static bool rescueRowOpen(int rescueCount, int row);
 
+    /// Whether stage row `row` (1-based; row 0 is the spacer) of a stage list
+    /// is open: Defence and Attack once the stage was reached (its clear
+    /// count is not -1), Rescue by the cycle of five. Reads the save.
+    [[nodiscard]] static bool stageRowOpen(int mode, int sub, int act, int row);
+
+    /// Keys the row costs, as shown on it and paid at the start: Defence and
+    /// Attack by the 1-based stage, Rescue by its 0-based place in the cycle.
+    [[nodiscard]] static int stageRowKeyCost(int mode, int sub, int act, int row);
+
     /// The page a horizontal list shows at content x `offsetX` with pages of
     /// `pageWidth`: page k covers (-w (k + 1), -w k]. A list dragged past
     /// either end reads as its first or last page, so the result always lies
