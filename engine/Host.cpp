@@ -1,6 +1,8 @@
 #include "engine/Host.hpp"
 
 #include "engine/Application.hpp"
+#include "engine/Assets.hpp"
+#include "engine/Files.hpp"
 #include "engine/Director.hpp"
 #include "engine/EditBox.hpp"
 #include "engine/Input.hpp"
@@ -17,6 +19,9 @@ Host::~Host() { shutdown(); }
 
 bool Host::launch()
 {
+    // Placeholder sizes for missing assets come from the package's manifest.
+    if (Files::exists("assets.manifest"))
+        Assets::loadManifest("assets.manifest");
     if (m_start)
         m_start();
     Application* app = Application::instance();
