@@ -1,2 +1,2 @@
-// Placeholder until the host lands.
+// Placeholder until the host's runner lands on the engine's headless driver.
 int main() { return 0; }
