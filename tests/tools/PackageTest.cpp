@@ -46,7 +46,7 @@ BuildReport buildInto(const ScratchDir& dir, const std::string& text, BuildOptio
 {
     if (o.generatorKey.empty())
         o.generatorKey = "test";
-    return Package::build(Manifest::parse(text), text, dir.path().string(), o);
+    return Package::build(Manifest::parse(text), dir.path().string(), o);
 }
 
 class PackageTest : public ::testing::Test {
@@ -242,12 +242,33 @@ TEST_F(PackageTest, SoundsArePcmWaveUnderTheirMp3Names)
     EXPECT_NE(SoundWriter::pitchOf("res/sound/shot.mp3"), SoundWriter::pitchOf("res/sound/boom.mp3"));
 }
 
-TEST_F(PackageTest, FontsAndTheManifestAreCopied)
+TEST_F(PackageTest, FontsAreCopied)
 {
     const auto font = readBytes(out / "fonts/gothicNomal.ttf");
     EXPECT_FALSE(font.empty());
     EXPECT_EQ(font, readBytes("/usr/share/fonts/truetype/nanum/NanumGothic.ttf"));
-    EXPECT_EQ(readText(out / "assets.manifest"), kFixture);
+}
+
+TEST_F(PackageTest, PackagedManifestKeepsSizesAndFramesWithoutHints)
+{
+    // The engine reads only `name width height [frame=x,y,w,h ...]`.
+    const std::string text = readText(out / "assets.manifest");
+    EXPECT_NE(text.find("\nres/sprite/ui/orb.png 64 64\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nres/sprite/chars/c1.plist 512 256 c1.png=0,0,268,200 c1_face.png=300,10,100,100\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("\nres/number/num_time.png 48 40\n"), std::string::npos);
+    EXPECT_NE(text.find("\nfonts/gothicNomal.ttf 0 0\n"), std::string::npos);
+    EXPECT_EQ(text.find("shape="), std::string::npos);
+    EXPECT_EQ(text.find("len="), std::string::npos);
+    // Read back, it is the same manifest.
+    const Manifest again = Manifest::parse(text);
+    const Manifest original = Manifest::parse(kFixture);
+    ASSERT_TRUE(again.ok());
+    ASSERT_EQ(again.entries().size(), original.entries().size());
+    for (std::size_t i = 0; i < again.entries().size(); ++i) {
+        EXPECT_EQ(again.entries()[i].name, original.entries()[i].name);
+        EXPECT_EQ(again.entries()[i].frames, original.entries()[i].frames);
+    }
 }
 
 TEST_F(PackageTest, RebuildRewritesOnlyWhatChangedAndDropsWhatWentAway)

@@ -482,6 +482,19 @@ Manifest Manifest::parse(std::string_view text)
     return m;
 }
 
+std::string Manifest::packagedText() const
+{
+    std::string out = "# Asset sizes for the engine, written by assetgen from assets/assets.manifest.\n";
+    for (const ManifestEntry& e : m_entries) {
+        out += e.name + ' ' + std::to_string(e.width) + ' ' + std::to_string(e.height);
+        for (const AtlasFrame& f : e.frames)
+            out += ' ' + f.name + '=' + std::to_string(f.x) + ',' + std::to_string(f.y) + ',' + std::to_string(f.w) +
+                   ',' + std::to_string(f.h);
+        out += '\n';
+    }
+    return out;
+}
+
 const ManifestEntry* Manifest::find(std::string_view name) const
 {
     for (const ManifestEntry& e : m_entries)

@@ -86,6 +86,10 @@ public:
     [[nodiscard]] const std::vector<ManifestEntry>& entries() const { return m_entries; }
     [[nodiscard]] const std::vector<ManifestError>& errors() const { return m_errors; }
     [[nodiscard]] bool ok() const { return m_errors.empty(); }
+    /// The manifest the package carries for the engine: one line per entry,
+    /// `name width height [frame=x,y,w,h ...]`, with comments and hints dropped
+    /// so that any reader of the plain form accepts every line.
+    [[nodiscard]] std::string packagedText() const;
     /// The entry named exactly `name`, or null.
     [[nodiscard]] const ManifestEntry* find(std::string_view name) const;
 

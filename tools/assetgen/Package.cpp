@@ -97,7 +97,7 @@ std::uint64_t keyOf(const BuildOptions& o, std::string_view what, std::string_vi
 std::uint64_t pixels(int w, int h) { return static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(h); }
 
 /// The jobs of every entry; errors found while planning (missing fonts) go to `errors`.
-std::vector<Job> plan(const Manifest& manifest, std::string_view manifestText, const BuildOptions& o,
+std::vector<Job> plan(const Manifest& manifest, const BuildOptions& o,
                       std::vector<BuildError>& errors)
 {
     std::vector<Job> jobs;
@@ -161,7 +161,7 @@ std::vector<Job> plan(const Manifest& manifest, std::string_view manifestText, c
         }
         }
     }
-    const std::string text(manifestText);
+    const std::string text = manifest.packagedText();
     jobs.push_back({Package::kManifestName, keyOf(o, "manifest", text), text.size() / 64, 0,
                     [text] { return fromString(text); }});
     return jobs;
@@ -169,7 +169,7 @@ std::vector<Job> plan(const Manifest& manifest, std::string_view manifestText, c
 
 } // namespace
 
-BuildReport Package::build(const Manifest& manifest, std::string_view manifestText, const std::string& outDir,
+BuildReport Package::build(const Manifest& manifest, const std::string& outDir,
                            const BuildOptions& options)
 {
     BuildReport report;
@@ -178,7 +178,7 @@ BuildReport Package::build(const Manifest& manifest, std::string_view manifestTe
     if (!report.ok())
         return report;
 
-    std::vector<Job> jobs = plan(manifest, manifestText, options, report.errors);
+    std::vector<Job> jobs = plan(manifest, options, report.errors);
     if (!report.ok())
         return report;
 

@@ -38,10 +38,10 @@ struct BuildReport {
 
 class Package {
 public:
-    /// Generates the package of `manifest` (its text, `manifestText`, is
-    /// copied as assets.manifest) under `outDir`, created if needed.
-    [[nodiscard]] static BuildReport build(const Manifest& manifest, std::string_view manifestText,
-                                           const std::string& outDir, const BuildOptions& options);
+    /// Generates the package of `manifest` under `outDir`, created if
+    /// needed, with the manifest's packaged form as assets.manifest.
+    [[nodiscard]] static BuildReport build(const Manifest& manifest, const std::string& outDir,
+                                           const BuildOptions& options);
 
     static constexpr const char* kIndexName = ".assetgen-index";
     static constexpr const char* kManifestName = "assets.manifest";

@@ -22,7 +22,8 @@ constexpr const char* kUsage =
     "usage: assetgen --manifest FILE --out DIR [--jobs N] [--force] [--quiet]\n"
     "  Writes every asset the manifest lists into DIR: pictures, digit strips,\n"
     "  atlases (.plist and texture), tile maps (.tmx and tile set), sounds\n"
-    "  (WAV data) and fonts (copied), plus the manifest itself. Files whose\n"
+    "  (WAV data) and fonts (copied), plus assets.manifest for the engine\n"
+    "  (sizes and frames, hints dropped). Files whose\n"
     "  entry is unchanged since the last run are left alone.\n"
     "  --jobs N   worker threads (default: one per core, at most 8)\n"
     "  --force    regenerate every file\n"
@@ -95,7 +96,7 @@ int main(int argc, char** argv)
     const auto start = std::chrono::steady_clock::now();
     const assetgen::Manifest manifest = assetgen::Manifest::parse(text.str());
     options.generatorKey = selfKey();
-    const assetgen::BuildReport report = assetgen::Package::build(manifest, text.str(), outDir, options);
+    const assetgen::BuildReport report = assetgen::Package::build(manifest, outDir, options);
     for (const assetgen::BuildError& e : report.errors) {
         if (e.line > 0)
             std::cerr << manifestPath << ":" << e.line << ": " << e.message << "\n";
