@@ -3,6 +3,8 @@
 #include "host/JavaSide.hpp"
 
 #include "app/JniRet.hpp"
+#include "engine/Audio.hpp"
+#include "engine/Device.hpp"
 #include "engine/Files.hpp"
 #include "engine/Log.hpp"
 #include "engine/Random.hpp"
@@ -77,7 +79,10 @@ int HeadlessRun::run()
         host.step();
         java.afterFrame(frame);
         dumpIfAsked(frame);
-        host.clearLog(); // echoed already; a long run must not grow the record
+        // Echoed already: a long run must not grow the records.
+        host.clearLog();
+        engine::Audio::shared().clearRecord();
+        engine::Device::clearRecord();
     }
     const int status = host.exitRequested() ? host.exitStatus() : 0;
     host.destroy();
