@@ -4,8 +4,10 @@
 #include "engine/Application.hpp"
 #include "engine/Audio.hpp"
 #include "engine/Device.hpp"
+#include "engine/DigitLabel.hpp"
 #include "engine/FrameCache.hpp"
 #include "engine/KeyListener.hpp"
+#include "engine/Label.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Sprite.hpp"
 #include "engine/TouchListener.hpp"
@@ -52,13 +54,20 @@ void DemoScene::initNodes()
     star->setPosition(440, 820);
     star->run(engine::repeatForever(engine::rotateBy(2.0f, 360)));
 
-    m_counter = addChild(engine::Node::make());
+    auto* title = addChild(engine::Label::make("dunmare demo", "fonts/gothicBold.ttf", 36));
+    title->setName("title");
+    title->setPosition(kWidth / 2, 900);
+
+    m_counter = addChild(engine::DigitLabel::make("0", "res/number/demo_digits.png", 22, 32, U'0'));
     m_counter->setName("counter");
-    m_counter->setPosition(30, 620);
+    m_counter->setPosition(kWidth / 2, 620);
 
     m_button = addChild(engine::Sprite::fromFile("res/sprite/demo/button.png"), 1);
     m_button->setName("button");
     m_button->setPosition(kWidth / 2, 480);
+    m_buttonLabel = m_button->addChild(engine::Label::make("TAP", "fonts/gothicExtraBold.ttf", 30));
+    m_buttonLabel->setName("buttonLabel");
+    m_buttonLabel->setPosition(120, 44);
 
     engine::Audio::shared().preload(kTapSound);
 }
@@ -102,11 +111,8 @@ void DemoScene::initInput()
 void DemoScene::funcTap()
 {
     ++m_taps;
-    // One coin a tap, in rows of ten.
-    auto* coin = m_counter->addChild(engine::Sprite::fromFrame("coin.png"), 0, m_taps);
-    coin->setName("coin" + std::to_string(m_taps));
-    coin->setScale(0.5f);
-    coin->setPosition(static_cast<float>((m_taps - 1) % 10) * 48.0f, -static_cast<float>((m_taps - 1) / 10) * 48.0f);
+    m_counter->setString(std::to_string(m_taps));
+    m_buttonLabel->setString("TAPPED");
     m_button->run(engine::sequence(engine::scaleTo(0.05f, 1.1f), engine::scaleTo(0.05f, 1.0f)));
     engine::Audio::shared().playSound(kTapSound);
     engine::Device::vibrate(0.05);

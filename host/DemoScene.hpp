@@ -1,16 +1,18 @@
 #pragma once
 // A small scene of the engine's own nodes, shown by the host until the game
 // starts itself: a background, a gun that follows a drag along the bottom, a
-// spinning atlas frame, a button and a row of coins counting its taps.
-// A tap on the button adds a coin, plays a sound and vibrates; the back key
+// spinning atlas frame, a title label, a button and a counter of its taps in
+// digits. A tap on the button counts, plays a sound and vibrates; the back key
 // ends the run (exit status 0), as back on the first screen leaves the app.
 //
 // Node names (for dumps and end-to-end tests): "demo" (the layer),
-// "background", "gun", "star", "button", "counter" with "coin1", "coin2"...
+// "background", "gun", "star", "title", "counter", "button", "buttonLabel".
 
 #include "engine/Layer.hpp"
 
 namespace engine {
+class DigitLabel;
+class Label;
 class Scene;
 class Sprite;
 } // namespace engine
@@ -32,7 +34,8 @@ private:
 
     engine::Sprite* m_gun = nullptr;        //!< follows a drag on the lower screen
     engine::Sprite* m_button = nullptr;
-    engine::Node* m_counter = nullptr;      //!< holds one coin a tap
+    engine::Label* m_buttonLabel = nullptr;
+    engine::DigitLabel* m_counter = nullptr;
     bool m_draggingGun = false;
     int m_taps = 0;
 };

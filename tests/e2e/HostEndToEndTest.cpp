@@ -48,14 +48,15 @@ TEST(HostEndToEnd, ScriptedTapChangesTheDumpedTree)
     ASSERT_FALSE(r.dumpAt(0).empty()) << r.out;
     ASSERT_FALSE(before.empty()) << r.out;
     ASSERT_FALSE(after.empty()) << r.out;
-    for (const char* name : {"demo", "background", "gun", "star", "counter", "button"}) {
+    for (const char* name : {"demo", "background", "gun", "star", "title", "counter", "button", "buttonLabel"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(nodeLine(before, name).empty()) << before;
     }
     EXPECT_EQ(field(nodeLine(before, "background"), "tex"), "res/sprite/demo/background.png");
-    EXPECT_TRUE(nodeLine(before, "coin1").empty());
-    EXPECT_EQ(field(nodeLine(after, "coin1"), "tex"), "coin.png") << after;
-    EXPECT_TRUE(nodeLine(after, "coin2").empty());
+    EXPECT_EQ(field(nodeLine(before, "counter"), "text"), "\"0\"");
+    EXPECT_EQ(field(nodeLine(after, "counter"), "text"), "\"1\"") << after;
+    EXPECT_EQ(field(nodeLine(before, "buttonLabel"), "text"), "\"TAP\"");
+    EXPECT_EQ(field(nodeLine(after, "buttonLabel"), "text"), "\"TAPPED\"");
     // Assets come from the generated package: no placeholder was needed.
     EXPECT_EQ(r.err.find("missing"), std::string::npos) << r.err;
 }
