@@ -64,7 +64,7 @@ TEST(Manifest, ReportsEachBadLineWithItsNumber)
         {"res/sprite/a.png 10", "expected 'name width height'"},
         {"res/sprite/a.png ten 10", "bad size 'ten 10'"},
         {"res/sprite/a.png -1 10", "bad size"},
-        {"res/sprite/a.png 10 9000", "bad size"},
+        {"res/sprite/a.png 10 4097", "bad size"},
         {"res/sprite/a.png 0 10", "needs a size of at least 1x1"},
         {"res/sound/a.mp3 10 10", "takes the size 0 0"},
         {"res/sprite/a.bmp 10 10", "unknown kind of asset"},
@@ -122,6 +122,14 @@ TEST(Manifest, AnAtlasTextureListedAsAPictureMustMatchTheAtlas)
     ASSERT_EQ(m.errors().size(), 1u);
     EXPECT_EQ(m.errors()[0].line, 2);
     EXPECT_NE(m.errors()[0].message.find("texture of the atlas on line 1"), std::string::npos);
+}
+
+TEST(Manifest, GeneratedTileSetNameIsTaken)
+{
+    const Manifest m = Manifest::parse("res/map/1.tmx 64 64\nres/map/1_tiles.png 128 32\n");
+    ASSERT_EQ(m.errors().size(), 1u);
+    EXPECT_EQ(m.errors()[0].line, 2);
+    EXPECT_NE(m.errors()[0].message.find("generated tile set of the map on line 1"), std::string::npos);
 }
 
 TEST(Manifest, CanonicalFormIgnoresCommentsAndHintOrder)

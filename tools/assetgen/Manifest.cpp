@@ -14,7 +14,7 @@ namespace assetgen {
 
 namespace {
 
-constexpr int kMaxSide = 8192; // beyond any texture a phone loads
+constexpr int kMaxSide = 4096; // the largest texture phones load
 
 bool startsWith(std::string_view s, std::string_view head) { return s.substr(0, head.size()) == head; }
 
@@ -431,6 +431,8 @@ std::string ManifestEntry::canonical() const
 
 std::string ManifestEntry::atlasTexture() const { return stemPath(name) + ".png"; }
 
+std::string ManifestEntry::tileSetImage() const { return stemPath(name) + "_tiles.png"; }
+
 Manifest Manifest::parse(std::string_view text)
 {
     Manifest m;
@@ -476,6 +478,14 @@ Manifest Manifest::parse(std::string_view text)
             m.m_errors.push_back({t.line, "'" + t.name + "' is the texture of the atlas on line " +
                                               std::to_string(e.line) + ", which is " + std::to_string(e.width) +
                                               "x" + std::to_string(e.height)});
+    }
+    for (const ManifestEntry& e : m.m_entries) {
+        if (e.kind != AssetKind::TileMap)
+            continue;
+        if (const auto it = byName.find(e.tileSetImage()); it != byName.end())
+            m.m_errors.push_back({m.m_entries[it->second].line, "'" + e.tileSetImage() +
+                                                                    "' is the generated tile set of the map on line " +
+                                                                    std::to_string(e.line)});
     }
     std::stable_sort(m.m_errors.begin(), m.m_errors.end(),
                      [](const ManifestError& a, const ManifestError& b) { return a.line < b.line; });

@@ -69,6 +69,8 @@ struct ManifestEntry {
 
     /// The atlas's texture: the .png beside the .plist with the same stem.
     [[nodiscard]] std::string atlasTexture() const;
+    /// A tile map's tile set image: "<stem>_tiles.png" beside the .tmx.
+    [[nodiscard]] std::string tileSetImage() const;
 };
 
 struct ManifestError {

@@ -129,7 +129,7 @@ std::vector<Job> plan(const Manifest& manifest, const BuildOptions& o,
         case AssetKind::TileMap:
             jobs.push_back({e.name, keyOf(o, "tmx", c), pixels(e.width / e.tileWidth, e.height / e.tileHeight),
                             e.line, [entry] { return fromString(TileMapWriter::tmx(*entry)); }});
-            jobs.push_back({TileMapWriter::tileSetImage(e), keyOf(o, "tiles", c),
+            jobs.push_back({e.tileSetImage(), keyOf(o, "tiles", c),
                             pixels(e.tileWidth * TileMapWriter::kTiles, e.tileHeight), e.line,
                             [entry] { return PngWriter::encode(Painter::tileSet(*entry)); }});
             break;

@@ -15,12 +15,6 @@ std::string baseName(const std::string& path)
 
 } // namespace
 
-std::string TileMapWriter::tileSetImage(const ManifestEntry& map)
-{
-    const auto dot = map.name.rfind('.');
-    return map.name.substr(0, dot) + "_tiles.png";
-}
-
 int TileMapWriter::tileAt(const ManifestEntry& map, int x, int y)
 {
     const std::uint64_t h = fnv1a(map.name + ':' + std::to_string(x) + ',' + std::to_string(y));
@@ -40,7 +34,7 @@ std::string TileMapWriter::tmx(const ManifestEntry& map)
            "\" tileheight=\"" + th + "\" infinite=\"0\" nextlayerid=\"2\" nextobjectid=\"1\">\n";
     out += " <tileset firstgid=\"1\" name=\"tiles\" tilewidth=\"" + tw + "\" tileheight=\"" + th +
            "\" tilecount=\"" + std::to_string(kTiles) + "\" columns=\"" + std::to_string(kTiles) + "\">\n";
-    out += "  <image source=\"" + xmlEscape(baseName(tileSetImage(map))) + "\" width=\"" +
+    out += "  <image source=\"" + xmlEscape(baseName(map.tileSetImage())) + "\" width=\"" +
            std::to_string(map.tileWidth * kTiles) + "\" height=\"" + th + "\"/>\n";
     out += " </tileset>\n";
     out += " <layer id=\"1\" name=\"ground\" width=\"" + std::to_string(cols) + "\" height=\"" +

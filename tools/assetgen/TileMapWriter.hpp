@@ -12,9 +12,6 @@ class TileMapWriter {
 public:
     static constexpr int kTiles = 4; //!< tiles in the generated set, in one row
 
-    /// The tile set image of a map: "<stem>_tiles.png" beside the .tmx.
-    [[nodiscard]] static std::string tileSetImage(const ManifestEntry& map);
-
     [[nodiscard]] static std::string tmx(const ManifestEntry& map);
 
     /// The tile (1..kTiles) at column x, row y (top first): a checkerboard of
