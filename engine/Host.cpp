@@ -2,6 +2,7 @@
 
 #include "engine/Application.hpp"
 #include "engine/Director.hpp"
+#include "engine/EditBox.hpp"
 #include "engine/Input.hpp"
 #include "engine/Log.hpp"
 #include "engine/backend/Backend.hpp"
@@ -56,6 +57,18 @@ void Host::pumpEvents()
             }
             break;
         case T::Quit: requestExit(0); break;
+        case T::TextInput:
+            if (EditBox* box = EditBox::focused())
+                box->insertText(e.text);
+            break;
+        case T::TextDelete:
+            if (EditBox* box = EditBox::focused())
+                box->deleteBackward();
+            break;
+        case T::TextReturn:
+            if (EditBox* box = EditBox::focused())
+                box->pressReturn();
+            break;
         }
     }
 }
