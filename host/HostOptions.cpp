@@ -42,6 +42,7 @@ Options:
                         a line "== frame F"; 0 is right after launch
   --resources DIR       asset package to load (default: the one the build made)
   --has-window          exit status 0 if this build has a window backend, else 1
+  --dump-waves          print every fixed wave table as CSV and exit
   --help                this text
 
 Options take their value as the next argument or after '='. A bad option or
@@ -113,6 +114,10 @@ HostOptions::Parsed HostOptions::parse(const std::vector<std::string>& args, con
             if (!flag())
                 return p;
             o.hasWindow = true;
+        } else if (name == "--dump-waves") {
+            if (!flag())
+                return p;
+            o.dumpWaves = true;
         } else if (name == "--lang" || name == "--start-flag" || name == "--purchase" || name == "--frames" ||
                    name == "--save-dir" || name == "--seed" || name == "--script" || name == "--dump-at" ||
                    name == "--resources") {

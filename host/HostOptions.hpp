@@ -22,6 +22,7 @@ struct HostOptions {
     std::string resources;                  //!< --resources; else the generated package
     bool help = false;                      //!< --help
     bool hasWindow = false;                 //!< --has-window: answer by exit status only
+    bool dumpWaves = false;                 //!< --dump-waves: print the fixed wave tables as CSV
 
     struct Parsed;
     /// Reads the arguments after the program name. The message of a bad

@@ -6,6 +6,8 @@
 #include "host/InputScript.hpp"
 #include "host/StartHook.hpp"
 
+#include "battle/waves/WaveDump.hpp"
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -39,6 +41,10 @@ int main(int argc, char** argv)
     }
     if (options.hasWindow)
         return kHasWindowBackend ? 0 : 1;
+    if (options.dumpWaves) {
+        waves::dumpWaveTablesCsv(std::cout);
+        return std::cout.good() ? 0 : 1;
+    }
 
     std::error_code ec;
     if (!std::filesystem::is_directory(options.resources, ec)) {
