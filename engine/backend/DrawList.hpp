@@ -26,10 +26,16 @@ class Texture;
 
 /// Where a picture comes from: a rectangle of a texture, in texture pixels
 /// with origin top-left.
+///
+/// An atlas may store a picture turned 90 degrees clockwise (`rotated`): then
+/// `rect` is the stored region (its width is the upright picture's height),
+/// and the upright point (u, v) of the picture (pixels from its top-left) is
+/// found at (rect.x + rect.width - v, rect.y + u) in the texture. Turn it back
+/// 90 degrees counter-clockwise to fill `dest`.
 struct TextureRegion {
-    const Texture* texture = nullptr; //!< never null in a command; may be a placeholder
-    Rect rect;                        //!< pixels, origin top-left; as stored in the texture
-    bool rotated = false;             //!< stored turned 90 degrees clockwise: rect is (h x w) on screen (w x h)
+    const Texture* texture = nullptr; //!< never null in a command; check isPlaceholder() for a stand-in
+    Rect rect;                        //!< pixels, origin top-left, as stored in the texture
+    bool rotated = false;             //!< stored turned 90 degrees clockwise (see above)
 };
 
 enum class DrawKind : std::uint8_t {
@@ -46,7 +52,8 @@ enum class DrawKind : std::uint8_t {
 struct DrawTextLine {
     std::string_view text; //!< UTF-8, points into the label (valid for this frame)
     float x = 0;           //!< left edge of the line, points
-    float baselineTop = 0; //!< top of the line box (y up: the line occupies [top - lineHeight, top])
+    float baselineTop = 0; //!< top of the line box in node space (y up: the line occupies
+                           //!< [top - lineHeight, top]); alignment is applied already
     float width = 0;       //!< measured width
 };
 
@@ -60,9 +67,10 @@ struct DrawCommand {
 
     // Quad, Progress, NineSlice: the picture.
     TextureRegion source;
-    Rect dest;               //!< Quad/Progress: where the region lands in node space (trimmed frames are offset)
-    bool flipX = false;      //!< mirror the picture within `dest`
-    bool flipY = false;
+    Rect dest;               //!< Quad/Progress: where the region lands in node space (trimmed
+                             //!< frames are offset; for flipped sprites the offset is mirrored already)
+    bool flipX = false;      //!< mirror the region's pixels left-right inside `dest`
+    bool flipY = false;      //!< mirror them top-bottom inside `dest`
 
     // ColorRect, Label, NineSlice, Progress: the node's content size.
     Size size;
@@ -70,9 +78,12 @@ struct DrawCommand {
     // Progress: what part of `dest` shows.
     ProgressKind progressKind = ProgressKind::Bar;
     float percent = 0;       //!< 0..100
-    float midpointX = 0.5f, midpointY = 0.5f;   //!< bar: fixed edge; radial: centre (fractions of dest)
+    float midpointX = 0.5f, midpointY = 0.5f;   //!< bar: fixed point; radial: centre (fractions of `size`, y up)
     float rateX = 1, rateY = 0;                 //!< bar: how much each axis changes with percent
-    bool reverse = false;    //!< radial: counter-clockwise
+    /// Radial: the visible part is the sweep of 3.6 x percent degrees from
+    /// 12 o'clock about the midpoint, clockwise (counter-clockwise if reverse),
+    /// clipped to `dest`.
+    bool reverse = false;
     /// Bar only: the shown part of `dest`, as fractions (0..1, y up), already
     /// computed from midpoint, rate and percent.
     Rect barFraction{0, 0, 1, 1};
