@@ -274,6 +274,6 @@ TEST_F(Scrolls, ChildrenAreClippedToTheView)
     const DrawList& list = Director::drawList();
     ASSERT_GE(list.commands.size(), 2u);
     EXPECT_EQ(list.commands.front().kind, DrawKind::ClipPush);
-    EXPECT_EQ(list.commands.front().clip, Rect(10, 20, 100, 200));
+    EXPECT_EQ(list.clip(list.commands.front()), Rect(10, 20, 100, 200));
     EXPECT_EQ(list.commands.back().kind, DrawKind::ClipPop);
 }
