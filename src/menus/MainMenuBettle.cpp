@@ -782,11 +782,12 @@ void MainMenuBettle::cellStageRow(engine::TableViewCell* cell, int mode, int row
         add(G::label(format("%d-%d", first, row), {148, 68}, 18, G::kBottomLeft, 0), kTagStageNumber));
     num->setTextColor(kWhite);
 
-    const char* title = mode == 0   ? MainMenuBettleText::getDefenseTitle(sub, act, stage)
+    const char* title = spacer      ? ""
+                        : mode == 0 ? MainMenuBettleText::getDefenseTitle(sub, act, stage)
                         : mode == 1 ? MainMenuBettleText::getAttackTitle(sub, act, stage)
                                     : MainMenuBettleText::getTextSubMenuLocalName(2, sub);
     engine::Label* titleLabel =
-        static_cast<engine::Label*>(add(G::label(spacer ? "" : title, {148, 38}, 18, G::kBottomLeft, 1), kTagTitle));
+        static_cast<engine::Label*>(add(G::label(title, {148, 38}, 18, G::kBottomLeft, 1), kTagTitle));
     titleLabel->setTextColor(kWhite);
 
     add(G::sprite("mainUI/menuBattle/icon/m" + std::to_string(StageUnitIcon::get(mode, sub, act, stage)), {106, 58}),
