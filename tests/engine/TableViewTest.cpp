@@ -277,3 +277,18 @@ TEST_F(Scrolls, ChildrenAreClippedToTheView)
     EXPECT_EQ(list.clip(list.commands.front()), Rect(10, 20, 100, 200));
     EXPECT_EQ(list.commands.back().kind, DrawKind::ClipPop);
 }
+
+TEST_F(Tables, CellsTheGameRemovesItselfAreForgottenAndAskedForAgain)
+{
+    table->reload();
+    table->cellAtIndex(1)->removeFromParent();
+    host.step(); // destroyed in phase 6
+    src.take();
+    EXPECT_EQ(indices(*table), (Indices{0, 2, 3}));
+    table->setOffset({0, -799});
+    EXPECT_EQ(src.take(), (Calls{"cell1", "cell4"}));
+    table->container()->removeAllChildren();
+    host.step();
+    table->reload();
+    EXPECT_EQ(indices(*table), (Indices{0, 1, 2, 3}));
+}
