@@ -4,11 +4,14 @@
 
 #include <jni.h>
 
+#include "app/AppDelegate.hpp"
 #include "app/JniRet.hpp"
 
 namespace {
 
-JniRet& record() { return *jniRecord(); }
+// Through the application object, which needs no instance: Java may call
+// before the start hook has run.
+JniRet& record() { return *AppDelegate::cJavaReturn(); }
 
 } // namespace
 
