@@ -17,6 +17,7 @@
 #include "menus/ReviewRequest.hpp"
 #include "menus/StageUnitIcon.hpp"
 
+#include "app/SceneSwitch.hpp"
 #include "data/DummyInfo.hpp"
 #include "data/GameFile.hpp"
 #include "data/PublicValue.hpp"
@@ -132,7 +133,7 @@ void outlined(engine::Label* l, engine::Rgba text, engine::Rgba outline, float w
 
 std::function<void()>& MainMenuBettle::enterBattle()
 {
-    static std::function<void()> enter;
+    static std::function<void()> enter = [] { sceneSwitch(GS_SHOOTING, false); };
     return enter;
 }
 

@@ -73,13 +73,14 @@ protected:
                 prepareSave(*save);
             });
         });
+        m_enterBattle = MainMenuBettle::enterBattle();
         ASSERT_TRUE(host->launch());
         host->step();
     }
 
     void TearDown() override
     {
-        MainMenuBettle::enterBattle() = nullptr;
+        MainMenuBettle::enterBattle() = m_enterBattle;
         host.reset();
         std::error_code ec;
         std::filesystem::remove_all(root, ec);
@@ -120,6 +121,9 @@ protected:
 
     std::filesystem::path root;
     std::unique_ptr<engine::HeadlessHost> host;
+
+private:
+    std::function<void()> m_enterBattle; //!< the game's own, put back after each test
 };
 
 } // namespace menutest
