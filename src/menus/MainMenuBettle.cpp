@@ -141,6 +141,7 @@ std::function<void()>& MainMenuBettle::enterBattle()
 
 MainMenuBettle::MainMenuBettle(MainUI* hub) : m_hub(hub)
 {
+    setName("MainMenuBettle");
     m_mainLayer = addChild(engine::Layer::make(), -1);
     m_teamSelectLayer = addChild(engine::Layer::make(), -1);
     m_teamSelectLayer->setVisible(false);

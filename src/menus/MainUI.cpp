@@ -69,6 +69,7 @@ MainUI* MainUI::create() { return engine::make<MainUI>(); }
 
 MainUI::MainUI()
 {
+    setName("MainUI");
     GameFile* save = GameFile::callFile();
     // The hub tour is not part of this build: a hub that would start it
     // counts it as seen, so the lobby takes touches from the first frame.
