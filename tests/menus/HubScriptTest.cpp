@@ -8,6 +8,9 @@
 #include "menus/MainMenuTroops.hpp"
 
 #include "text/MainUIDate.hpp"
+#include "text/MainUIText.hpp"
+
+#include "engine/Label.hpp"
 
 namespace {
 
@@ -136,6 +139,20 @@ TEST_F(HubScript, KeyShortcutRefusesWhenKeysAreFull)
     save().setQel(0);
     tap({415, 928}); // the key bar
     EXPECT_EQ(state(), MainUIDate::MU_BATTLE);
+    EXPECT_EQ(hub()->shop(), nullptr);
+    const auto toast = [this](const char* text) {
+        return host->find([text](const engine::Node& n) {
+                   const auto* l = dynamic_cast<const engine::Label*>(&n);
+                   return l != nullptr && l->string() == text;
+               }) != nullptr;
+    };
+    EXPECT_TRUE(toast(MainUIText::getMsg(2))); // keys at maximum, whatever the Qel
+    EXPECT_FALSE(toast(MainUIText::getMsg(3)));
+    save().setNowKey(3);
+    save().setQel(19);
+    host->runFor(2);
+    tap({272, 928}); // the key button
+    EXPECT_TRUE(toast(MainUIText::getMsg(3)));
     EXPECT_EQ(hub()->shop(), nullptr);
     save().setNowKey(3);
     save().setQel(20);
