@@ -45,10 +45,10 @@ GameFile& readSave(const e2e::HostProcess& p)
 }
 
 e2e::HostResult play(const e2e::HostProcess& p, const std::string& script, const std::string& frames,
-                     const std::string& dumps)
+                     const std::string& dumps, const std::string& language = "0")
 {
-    return p.run({"--headless", "--seed", "7", "--save-dir", p.dir(), "--frames", frames, "--script",
-                  p.script(script), "--dump-at", dumps});
+    return p.run({"--headless", "--seed", "7", "--lang", language, "--save-dir", p.dir(), "--frames", frames,
+                  "--script", p.script(script), "--dump-at", dumps});
 }
 
 bool has(const std::string& dump, const char* what) { return dump.find(what) != std::string::npos; }
@@ -140,6 +140,28 @@ TEST(HubRoad, EveryModeAndMenuFindsItsPictures)
     EXPECT_TRUE(has(r.dumpAt(430), kLobby));
     EXPECT_TRUE(has(r.dumpAt(430), "tex=res/sprite/popup/popupBox.png pos=(270,480) size=410x420 vis=1"))
         << r.dumpAt(430);
+}
+
+TEST(HubRoad, EnglishLobbyRefusesInEnglishAndAsksNoReview)
+{
+    e2e::HostProcess p;
+    writeSave(p, [](GameFile& s) {
+        s.setMagOpenCnt(0, 1, 0, true);
+        s.setMagOpenCnt(0, 0, 2, true);
+        for (int k = 1; k < 19; ++k) {
+            s.setTempValue1(k, false); // a milestone is due, but the request has no English text
+        }
+    });
+    const e2e::HostResult r = play(p,
+                                   "220 tap 270 480\n"
+                                   "240 tap 272 637\n"
+                                   "260 tap 266 561\n"
+                                   "280 tap 270 538\n",
+                                   "290", "230,290", "2");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_FALSE(has(r.dumpAt(230), "tex=res/sprite/popup/popupBox.png pos=(270,480) size=410x420 vis=1"));
+    EXPECT_TRUE(has(r.dumpAt(290), "text=\"There is not enough key.\"")) << r.dumpAt(290);
+    EXPECT_EQ(readSave(p).getTempValue1(1), 0);
 }
 
 } // namespace
