@@ -287,6 +287,50 @@ int BattleRules::nukeDropKind(int stageIndex)
     }
 }
 
+bool BattleRules::dropsOnKill(int roll, int dropChance, bool bossPhase, bool nucleusBattle, bool nukePath)
+{
+    if (bossPhase || (nucleusBattle && !nukePath)) {
+        return false;
+    }
+    return chanceHits(roll, dropChance);
+}
+
+std::int32_t BattleRules::bottomLineDamage(std::int32_t attack, bool shield, float teamSkill)
+{
+    std::int32_t d = attack;
+    if (shield) {
+        const float cut = 1.0f - 0.01f * teamSkill;
+        d = truncToInt(static_cast<float>(d) * cut);
+    }
+    return d < 1 ? 1 : d;
+}
+
+float BattleRules::skillCooldown(float base, float waitSum, bool tutorials)
+{
+    float d = base * (1.0f - 0.01f * waitSum);
+    if (tutorials) {
+        d *= 0.5f;
+    }
+    // A cut of 100 % or more would give a negative duration: the skill is simply ready.
+    return d > 0.0f ? d : 0.0f;
+}
+
+bool BattleRules::stepGun(float& gunTimer, float interval, float dt)
+{
+    gunTimer += dt;
+    if (gunTimer > interval) {
+        gunTimer = 0.0f;
+        return true;
+    }
+    return false;
+}
+
+float BattleRules::stepStageTimer(float playTime, float dt)
+{
+    const float t = playTime - dt;
+    return t < 0.0f ? 0.0f : t;
+}
+
 FramePhase BattleRules::framePhase(bool bossWarningVisible, float playTime, bool bossFlag, bool bossStage,
                                    bool resultVisible, bool shopVisible)
 {

@@ -100,6 +100,26 @@ public:
     /// kind is drawn (0..4).
     [[nodiscard]] static int nukeDropKind(int stageIndex);
 
+    /// Whether a kill drops an item. Never during the boss phase; the missile
+    /// and skill path drops nothing in a Nucleus battle, the nuke path does.
+    [[nodiscard]] static bool dropsOnKill(int roll, int dropChance, bool bossPhase, bool nucleusBattle,
+                                          bool nukePath);
+
+    /// Damage an enemy deals at the bottom line: its attack, cut by the team's
+    /// skill percentage while the shield is up, at least 1.
+    [[nodiscard]] static std::int32_t bottomLineDamage(std::int32_t attack, bool shield, float teamSkill);
+
+    /// Skill cool-down in seconds: base x (1 - 0.01 x waitSum), halved during
+    /// the tutorials, never negative.
+    [[nodiscard]] static float skillCooldown(float base, float waitSum, bool tutorials);
+
+    /// Advances the gun's clock; true when a shot is due. Strictly past the
+    /// interval, and the rest of the frame is dropped: one shot per frame at most.
+    [[nodiscard]] static bool stepGun(float& gunTimer, float interval, float dt);
+
+    /// The stage timer after a frame: never below 0.
+    [[nodiscard]] static float stepStageTimer(float playTime, float dt);
+
     /// Which phase the per-frame step runs.
     [[nodiscard]] static FramePhase framePhase(bool bossWarningVisible, float playTime, bool bossFlag,
                                                bool bossStage, bool resultVisible, bool shopVisible);

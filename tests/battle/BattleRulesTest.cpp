@@ -255,6 +255,60 @@ TEST(BattleRules, DropChanceAndNukeDropKinds)
     }
 }
 
+TEST(BattleRules, DropsOnKill)
+{
+    struct Case {
+        const char* name;
+        int roll, chance;
+        bool boss, nucleus, nuke, drops;
+    };
+    const Case cases[] = {
+        {"roll at the chance", 10, 10, false, false, false, true},
+        {"roll above the chance", 11, 10, false, false, false, false},
+        {"raised chance", 30, 30, false, false, false, true},
+        {"no drops in the boss phase", 0, 10, true, false, false, false},
+        {"no nuke drops in the boss phase", 0, 10, true, false, true, false},
+        {"missile kills in Nucleus drop nothing", 0, 10, false, true, false, false},
+        {"nuke kills in Nucleus do drop", 0, 10, false, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(BattleRules::dropsOnKill(c.roll, c.chance, c.boss, c.nucleus, c.nuke), c.drops);
+    }
+}
+
+TEST(BattleRules, BottomLineDamage)
+{
+    EXPECT_EQ(BattleRules::bottomLineDamage(25, false, 40.0f), 25);
+    EXPECT_EQ(BattleRules::bottomLineDamage(25, true, 40.0f), 15);
+    EXPECT_EQ(BattleRules::bottomLineDamage(25, true, 30.0f), 17); // 17.5 truncated
+    EXPECT_EQ(BattleRules::bottomLineDamage(25, true, 100.0f), 1); // at least 1
+    EXPECT_EQ(BattleRules::bottomLineDamage(0, false, 0.0f), 1);
+}
+
+TEST(BattleRules, SkillCooldown)
+{
+    EXPECT_FLOAT_EQ(BattleRules::skillCooldown(10.0f, 0.0f, false), 10.0f); // no character: 10 s, no cut
+    EXPECT_FLOAT_EQ(BattleRules::skillCooldown(26.0f, 50.0f, false), 13.0f);
+    EXPECT_FLOAT_EQ(BattleRules::skillCooldown(26.0f, 50.0f, true), 6.5f); // halved in the tutorials
+    EXPECT_FLOAT_EQ(BattleRules::skillCooldown(20.0f, 150.0f, false), 0.0f); // never negative
+}
+
+TEST(BattleRules, GunAndStageClocks)
+{
+    float timer = 0.0f;
+    EXPECT_FALSE(BattleRules::stepGun(timer, 0.25f, 0.25f)); // strictly past the interval
+    EXPECT_TRUE(BattleRules::stepGun(timer, 0.25f, 0.25f));
+    EXPECT_EQ(timer, 0.0f);
+    // A frame longer than the interval still fires once, and the rest is dropped.
+    EXPECT_TRUE(BattleRules::stepGun(timer, 0.05f, 1.0f));
+    EXPECT_EQ(timer, 0.0f);
+
+    EXPECT_FLOAT_EQ(BattleRules::stepStageTimer(60.0f, 0.5f), 59.5f);
+    EXPECT_EQ(BattleRules::stepStageTimer(0.01f, 1.0f / 60.0f), 0.0f);
+    EXPECT_EQ(BattleRules::stepStageTimer(0.0f, 1.0f / 60.0f), 0.0f);
+}
+
 TEST(BattleRules, TruncationSaturates)
 {
     EXPECT_EQ(BattleRules::truncToInt(7.9f), 7);
