@@ -2,6 +2,7 @@
 // selection to the first frame of the new scene (the old one released).
 // Target: under 16 ms, one frame.
 
+#include "app/SceneSwitch.hpp"
 #include "battle/ShootingGame.hpp"
 #include "data/GameFile.hpp"
 #include "data/PublicValue.hpp"
@@ -44,10 +45,9 @@ void battleBuild(benchmark::State& state)
     // Defence Nomal act 5 stage 10: the largest fixed wave table and a boss stage.
     PublicValue::callValue()->setBettleStageInfo(0, 0, 5, 10);
     for (auto _ : state) {
-        engine::Scene* scene = engine::Scene::make();
-        scene->addChild(engine::make<ShootingGame>());
-        engine::Director::replace(scene);
-        host.step();
+        sceneSwitch(GS_SHOOTING, false);
+        host.step(); // the new scene takes over; the old one is released
+        benchmark::DoNotOptimize(pLayer);
         host.clearLog();
     }
 }
