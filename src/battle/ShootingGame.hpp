@@ -17,6 +17,7 @@
 //   ShootingGameGun.cpp      player stats, the gun, card missiles, boost
 //   ShootingGameEnemy.cpp    enemy creation, bottom line, collision, damage, kills
 //   ShootingGameWaves.cpp    wave slots, dispatcher, spawner, wave-table forwards
+//   ShootingGamePortrait.cpp the characters' portrait windows for the cards
 //   ShootingGameLater.cpp    members the pause menu, shop, boss, skills, items, drops,
 //                            controls, tutorial and result screens fill in
 
@@ -381,7 +382,8 @@ public:
     std::uint8_t damageUpFlag = 0;
     std::int32_t propertyList[kWaveSlotCount] = {};
 
-    // Beyond the classic list: per-entry node handles and the enemy's element.
+    // Kept beside the rings: each entry's node (checked handles, null once
+    // the node is gone) and each enemy's element, set from its kind.
     engine::NodeRef<engine::Sprite> enemyNode[kRingSize];
     engine::NodeRef<engine::Sprite> missileNode[kRingSize];
     engine::NodeRef<engine::Sprite> dropNode[kRingSize];
