@@ -1,5 +1,4 @@
-// The portrait table lives apart from the save's headers: both name the
-// number of characters, so one translation unit cannot include the two.
+// Portrait windows of the battle's character cards.
 
 #include "battle/ShootingGame.hpp"
 
