@@ -6,10 +6,9 @@
 
 #include <array>
 
+#include "data/SaveData.hpp"
 #include "engine/Rect.hpp"
 #include "engine/Size.hpp"
-
-inline constexpr int kDummyKinds = 30;
 
 /// By character id 0..29: (x, y, 268, 608).
 extern const std::array<engine::Rect, kDummyKinds> dummyRects;

@@ -17,7 +17,7 @@ namespace {
 
 constexpr const char* kHub = "name=MainUI ";
 constexpr const char* kLobby = "name=MainMenuBettle ";
-constexpr const char* kBattle = "name=ShootingGame ";
+constexpr const char* kBattle = "TileMap tex=res/sprite/shooting/mapList/"; // the battle's scrolling map
 constexpr const char* kTooFewKeys = "text=\"열쇠가 부족합니다.\"";
 
 /// Writes the save the run starts from into the scratch directory: a fresh
@@ -138,7 +138,7 @@ TEST(HubRoad, EveryModeAndMenuFindsItsPictures)
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err.find("missing"), std::string::npos) << r.err;
     EXPECT_TRUE(has(r.dumpAt(430), kLobby));
-    EXPECT_TRUE(has(r.dumpAt(430), "tex=res/sprite/popup/popupBox.png pos=(270,480) size=410x420 vis=1"))
+    EXPECT_TRUE(has(r.dumpAt(430), "tex=res/sprite/popup/popupBox.png pos=(270,480) size=404x440 vis=1"))
         << r.dumpAt(430);
 }
 
@@ -159,7 +159,7 @@ TEST(HubRoad, EnglishLobbyRefusesInEnglishAndAsksNoReview)
                                    "280 tap 270 538\n",
                                    "290", "230,290", "2");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_FALSE(has(r.dumpAt(230), "tex=res/sprite/popup/popupBox.png pos=(270,480) size=410x420 vis=1"));
+    EXPECT_FALSE(has(r.dumpAt(230), "tex=res/sprite/popup/popupBox.png pos=(270,480) size=404x440 vis=1"));
     EXPECT_TRUE(has(r.dumpAt(290), "text=\"There is not enough key.\"")) << r.dumpAt(290);
     EXPECT_EQ(readSave(p).getTempValue1(1), 0);
 }

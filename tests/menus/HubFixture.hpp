@@ -113,9 +113,9 @@ protected:
     /// Stage row r of the lobby's stage list, at rest at the top.
     void tapRow(int r) { tap({270.0f, 682.0f - 96.0f * static_cast<float>(r) - 48.0f}); }
 
-    static constexpr engine::Vec2 kPopupYes{198, 332};
-    static constexpr engine::Vec2 kPopupNo{337, 332};
-    static constexpr engine::Vec2 kPopupOk{267, 332};
+    static constexpr engine::Vec2 kPopupYes{201, 322};
+    static constexpr engine::Vec2 kPopupNo{340, 322};
+    static constexpr engine::Vec2 kPopupOk{270, 322};
     static constexpr engine::Vec2 kStart{270, 358};
     static constexpr engine::Vec2 kClose{490, 680};
 

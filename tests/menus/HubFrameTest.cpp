@@ -42,8 +42,8 @@ protected:
         return false;
     }
 
-    static constexpr Vec2 kArrowDown{65 + 157, 270 + 208};
-    static constexpr Vec2 kArrowUp{65 + 257, 270 + 208};
+    static constexpr Vec2 kArrowDown{68 + 157, 260 + 208};
+    static constexpr Vec2 kArrowUp{68 + 257, 260 + 208};
 };
 
 TEST_F(HubFrame, TopBarFollowsTheSave)
@@ -94,7 +94,7 @@ TEST_F(HubFrame, QuantityArrowsStepTheCountAndThePrice)
 TEST_F(HubFrame, OneButtonPopupIgnoresWhereTheSecondWouldBe)
 {
     hub()->funcPopupCall("notice", "", 1, MainUIDate::PS_HELP, "", true);
-    tap({380, 332}); // right of the single button
+    tap({380, 322}); // right of the single button
     EXPECT_EQ(state(), MainUIDate::MU_POPUP);
     tap(kPopupOk);
     EXPECT_EQ(state(), MainUIDate::MU_BATTLE);
