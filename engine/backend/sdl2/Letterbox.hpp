@@ -3,26 +3,9 @@
 // between design points (origin bottom-left, y up) and window pixels (origin
 // top-left, y down). Pure maths: no SDL, so the tests run without a display.
 
+#include "engine/backend/sdl2/RenderTypes.hpp"
+
 namespace engine::sdl2 {
-
-/// A point in window pixels or design points, as the function says.
-struct PointF {
-    float x = 0;
-    float y = 0;
-};
-
-/// An integer rectangle in window pixels, origin top-left; w or h 0 is empty.
-struct PixelRect {
-    int x = 0;
-    int y = 0;
-    int w = 0;
-    int h = 0;
-
-    [[nodiscard]] bool empty() const { return w <= 0 || h <= 0; }
-    [[nodiscard]] bool operator==(const PixelRect&) const = default;
-    /// The common part, or an empty rectangle at this one's origin.
-    [[nodiscard]] PixelRect intersect(const PixelRect& o) const;
-};
 
 /// \brief Uniform scale min(winW/designW, winH/designH), centred; the rest of
 /// the window is bars. Does not round the scale: a 541-pixel-wide window

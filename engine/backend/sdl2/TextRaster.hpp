@@ -4,6 +4,8 @@
 // result is straight-alpha RGBA, so anti-aliased edges keep their colour
 // instead of darkening as a plain blit onto a transparent surface would.
 
+#include "engine/backend/sdl2/RenderTypes.hpp"
+
 #include <cstdint>
 #include <vector>
 
@@ -27,9 +29,7 @@ struct CoverageMap {
 
 class TextRaster {
 public:
-    struct Rgba {
-        std::uint8_t r = 255, g = 255, b = 255, a = 255;
-    };
+    using Rgba = Rgba8;
 
     TextRaster(int width, int height);
 
