@@ -305,26 +305,39 @@ void SdlRenderer::drawNineSlice(const ImageDraw& d, float insetX, float insetY, 
     }
 }
 
-const SdlRenderer::LabelTexture* SdlRenderer::label(const std::string& text, const TextStyle& s)
+float SdlRenderer::labelScale() const
 {
     // Sharp text: paint at the window's scale, rounded so a live resize reuses textures.
-    const float scale = std::max(0.25f, std::round(m_box.scale() * 20.0f) / 20.0f);
-    std::string key;
-    key.reserve(text.size() + s.font.size() + 96);
-    key.append(text).push_back('\x1f');
+    return std::max(0.25f, std::round(m_box.scale() * 20.0f) / 20.0f);
+}
+
+namespace {
+
+void appendStyle(std::string& key, const TextStyle& s, float lineHeight, float scale)
+{
     key.append(s.font).push_back('|');
     for (float v : {s.size, s.outline, s.shadow ? 1.0f : 0.0f, s.shadowOffset.x, s.shadowOffset.y, s.shadowBlur,
-                    s.wrapWidth, s.lineHeight, s.boxW, s.boxH, static_cast<float>(s.hAlign),
-                    static_cast<float>(s.vAlign), scale})
+                    s.wrapWidth, lineHeight, s.boxW, s.boxH, static_cast<float>(s.hAlign), static_cast<float>(s.vAlign),
+                    scale})
         appendNumber(key, v);
     for (Rgba8 c : {s.colour, s.outlineColour, s.shadowColour})
         appendColour(key, c);
+}
 
+} // namespace
+
+template <class Paint>
+const SdlRenderer::LabelTexture* SdlRenderer::label(std::string&& key, Paint&& paint)
+{
     auto it = m_labels.find(key);
     if (it == m_labels.end()) {
+        const TextImage img = paint();
         LabelTexture l;
-        l.image = m_text.render(text, s, scale);
-        const TextRaster& r = l.image.raster;
+        l.x = img.x;
+        l.y = img.y;
+        l.w = img.w;
+        l.h = img.h;
+        const TextRaster& r = img.raster;
         if (r.width() > 0 && r.height() > 0) {
             l.sdl = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, r.width(),
                                       r.height());
@@ -332,13 +345,33 @@ const SdlRenderer::LabelTexture* SdlRenderer::label(const std::string& text, con
                 SDL_UpdateTexture(l.sdl, nullptr, r.pixels().data(), r.width() * 4);
                 SDL_SetTextureBlendMode(l.sdl, SDL_BLENDMODE_BLEND);
                 SDL_SetTextureScaleMode(l.sdl, SDL_ScaleModeLinear);
+                l.texW = r.width();
+                l.texH = r.height();
             }
         }
         ++m_counters.labelsPainted;
-        it = m_labels.emplace(std::move(key), std::move(l)).first;
+        it = m_labels.emplace(std::move(key), l).first;
     }
     it->second.lastFrame = m_frame;
     return &it->second;
+}
+
+void SdlRenderer::drawLabel(const LabelTexture& l, const Affine& toDesign, Rgba8 colour)
+{
+    if (!l.sdl)
+        return;
+    const Texture tex{l.sdl, l.texW, l.texH, false};
+    ImageDraw d;
+    d.texture = &tex;
+    d.sw = static_cast<float>(l.texW);
+    d.sh = static_cast<float>(l.texH);
+    d.toDesign = toDesign;
+    d.x = l.x;
+    d.y = l.y;
+    d.w = l.w;
+    d.h = l.h;
+    d.colour = colour;
+    drawImage(d);
 }
 
 void SdlRenderer::drawText(const std::string& text, const TextStyle& style, const Affine& toDesign, Rgba8 colour)
@@ -347,23 +380,33 @@ void SdlRenderer::drawText(const std::string& text, const TextStyle& style, cons
         ++m_counters.culled;
         return;
     }
-    const LabelTexture* l = label(text, style);
-    if (!l->sdl)
+    const float scale = labelScale();
+    std::string key;
+    key.reserve(text.size() + style.font.size() + 128);
+    key.append("T|").append(text).push_back('\x1f');
+    appendStyle(key, style, style.lineHeight, scale);
+    const LabelTexture* l = label(std::move(key), [&] { return m_text.render(text, style, scale); });
+    drawLabel(*l, toDesign, colour);
+}
+
+void SdlRenderer::drawLines(const std::vector<PlacedLine>& lines, const TextStyle& style, float lineHeight,
+                            const Affine& toDesign, Rgba8 colour)
+{
+    if (colour.a == 0 || lines.empty() || m_clips.back().empty()) {
+        ++m_counters.culled;
         return;
-    const TextImage& img = l->image;
-    const Texture tex{l->sdl, img.raster.width(), img.raster.height(), false};
-    ImageDraw d;
-    d.texture = &tex;
-    d.sw = static_cast<float>(tex.w);
-    d.sh = static_cast<float>(tex.h);
-    d.toDesign = toDesign;
-    // The raster is whole pixels: its exact extent in points, from the padded corner.
-    d.x = -img.padLeft;
-    d.w = static_cast<float>(tex.w) / img.pixelScale;
-    d.h = static_cast<float>(tex.h) / img.pixelScale;
-    d.y = img.layout.height + img.padTop - d.h;
-    d.colour = colour;
-    drawImage(d);
+    }
+    const float scale = labelScale();
+    std::string key;
+    key.append("L|");
+    for (const PlacedLine& line : lines) {
+        key.append(line.text).push_back('\x1f');
+        appendNumber(key, line.x);
+        appendNumber(key, line.top);
+    }
+    appendStyle(key, style, lineHeight, scale);
+    const LabelTexture* l = label(std::move(key), [&] { return m_text.paint(lines, style, lineHeight, scale); });
+    drawLabel(*l, toDesign, colour);
 }
 
 SDL_Surface* SdlRenderer::readPixels() const

@@ -85,8 +85,12 @@ public:
     /// A nine-slice picture over (0, 0, w, h) in node points; the draw's
     /// sx..sh is the picture rect, `insets` the cap insets within it.
     void drawNineSlice(const ImageDraw& d, float insetX, float insetY, float insetW, float insetH);
-    /// A label whose content box is (0, 0, layout.width, layout.height) in node points.
+    /// A label laid out here, content box (0, 0, layout.width, layout.height) in node points.
     void drawText(const std::string& text, const TextStyle& style, const Affine& toDesign, Rgba8 colour);
+    /// A label laid out by the caller: lines already placed in node space.
+    /// The style's colours are painted in; `colour` tints the whole picture.
+    void drawLines(const std::vector<PlacedLine>& lines, const TextStyle& style, float lineHeight,
+                   const Affine& toDesign, Rgba8 colour);
 
     /// Narrows drawing to the design rect (x, y lower-left) until popClip();
     /// nested clips intersect. An empty clip draws nothing.
@@ -100,8 +104,10 @@ public:
 
 private:
     struct LabelTexture {
-        SDL_Texture* sdl = nullptr;
-        TextImage image;            //!< pixels dropped once uploaded; sizes kept
+        SDL_Texture* sdl = nullptr;  //!< owned; null for a label with no ink
+        int texW = 0;                //!< pixels
+        int texH = 0;
+        float x = 0, y = 0, w = 0, h = 0;  //!< node-space rectangle it covers, points
         std::uint64_t lastFrame = 0;
     };
 
@@ -112,7 +118,11 @@ private:
     bool blit(const ImageDraw& d, const std::array<PointF, 4>& px, const std::array<PointF, 4>& uv);
     void geometry(const Texture* t, const std::array<PointF, 4>& px, const std::array<PointF, 4>& uv, Rgba8 c,
                   Blend blend);
-    const LabelTexture* label(const std::string& text, const TextStyle& style);
+    /// The cached texture under `key`, painted by `paint` when missing.
+    template <class Paint>
+    const LabelTexture* label(std::string&& key, Paint&& paint);
+    [[nodiscard]] float labelScale() const;
+    void drawLabel(const LabelTexture& l, const Affine& toDesign, Rgba8 colour);
 
     SDL_Renderer* m_renderer;                    //!< not owned
     SdlTextures m_textures;

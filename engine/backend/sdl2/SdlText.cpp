@@ -103,25 +103,33 @@ TTF_Font* SdlText::font(const std::string& name, int pixelSize, int outlinePixel
     return f;
 }
 
+float SdlText::measure(const std::string& fontName, float size, std::string_view text)
+{
+    if (text.empty())
+        return 0;
+    TTF_Font* f = font(fontName, toPixels(size, 1), 0);
+    int w = 0;
+    if (!f || TTF_SizeUTF8(f, std::string(text).c_str(), &w, nullptr) != 0)
+        return static_cast<float>(text.size()) * size * 0.5f;  // no font: a rough guess, never zero
+    return static_cast<float>(w);
+}
+
+float SdlText::fontLineHeight(const std::string& fontName, float size)
+{
+    TTF_Font* f = font(fontName, toPixels(size, 1), 0);
+    return f ? static_cast<float>(TTF_FontLineSkip(f)) : size * 1.2f;
+}
+
 TextLayout SdlText::layout(std::string_view text, const TextStyle& style)
 {
     TextLayout out;
-    TTF_Font* f = font(style.font, toPixels(style.size, 1), 0);
-    auto measure = [f, &style](std::string_view piece) -> float {
-        if (piece.empty())
-            return 0;
-        int w = 0;
-        if (!f || TTF_SizeUTF8(f, std::string(piece).c_str(), &w, nullptr) != 0)
-            return static_cast<float>(piece.size()) * style.size * 0.5f;
-        return static_cast<float>(w);
-    };
+    auto measureLine = [this, &style](std::string_view piece) { return measure(style.font, style.size, piece); };
     const float wrap = style.wrapWidth > 0 ? style.wrapWidth : style.boxW;
-    out.lines = TextWrap::lines(text, wrap, measure);
-    out.lineHeight = style.lineHeight > 0 ? style.lineHeight
-                                          : (f ? static_cast<float>(TTF_FontLineSkip(f)) : style.size * 1.2f);
+    out.lines = TextWrap::lines(text, wrap, measureLine);
+    out.lineHeight = style.lineHeight > 0 ? style.lineHeight : fontLineHeight(style.font, style.size);
     float widest = 0;
     for (const std::string& line : out.lines) {
-        out.lineWidths.push_back(measure(line));
+        out.lineWidths.push_back(measureLine(line));
         widest = std::max(widest, out.lineWidths.back());
     }
     out.width = style.boxW > 0 ? style.boxW : (style.wrapWidth > 0 ? style.wrapWidth : widest);
@@ -129,78 +137,103 @@ TextLayout SdlText::layout(std::string_view text, const TextStyle& style)
     return out;
 }
 
+std::vector<PlacedLine> SdlText::place(const TextLayout& lay, const TextStyle& style)
+{
+    const float textH = lay.lineHeight * static_cast<float>(lay.lines.size());
+    float top = lay.height;  // y up: the first line hangs from the top of the box
+    if (style.vAlign == TextVAlign::Center)
+        top = lay.height - (lay.height - textH) * 0.5f;
+    else if (style.vAlign == TextVAlign::Bottom)
+        top = textH;
+    std::vector<PlacedLine> out;
+    for (std::size_t i = 0; i < lay.lines.size(); ++i) {
+        float left = 0;
+        if (style.hAlign == TextHAlign::Center)
+            left = (lay.width - lay.lineWidths[i]) * 0.5f;
+        else if (style.hAlign == TextHAlign::Right)
+            left = lay.width - lay.lineWidths[i];
+        out.push_back({lay.lines[i], left, top - lay.lineHeight * static_cast<float>(i)});
+    }
+    return out;
+}
+
 TextImage SdlText::render(std::string_view text, const TextStyle& style, float pixelScale)
 {
+    const TextLayout lay = layout(text, style);
+    TextStyle boxed = style;
+    boxed.boxW = lay.width;
+    boxed.boxH = lay.height;
+    return paint(place(lay, style), boxed, lay.lineHeight, pixelScale);
+}
+
+TextImage SdlText::paint(const std::vector<PlacedLine>& lines, const TextStyle& style, float lineHeight,
+                         float pixelScale)
+{
     TextImage img;
-    img.layout = layout(text, style);
     const float s = pixelScale > 0 ? pixelScale : 1.0f;
     img.pixelScale = s;
-    const TextLayout& lay = img.layout;
-
     const int outlinePx = toPixels(style.outline, s);
     const int blurPx = style.shadow ? toPixels(style.shadowBlur, s) : 0;
-    const float shadowDx = style.shadow ? style.shadowOffset.x : 0.0f;
-    const float shadowDy = style.shadow ? -style.shadowOffset.y : 0.0f;  // raster rows grow downwards
-    // Margins (points) so outline, shadow and blur are not cut at the box.
-    const float around = static_cast<float>(outlinePx + 2 * blurPx) / s + 1.0f;
-    img.padLeft = around + std::max(0.0f, -shadowDx);
-    img.padRight = around + std::max(0.0f, shadowDx);
-    img.padTop = around + std::max(0.0f, -shadowDy);
-    img.padBottom = around + std::max(0.0f, shadowDy);
-
-    const int rasterW = static_cast<int>(std::ceil((lay.width + img.padLeft + img.padRight) * s));
-    const int rasterH = static_cast<int>(std::ceil((lay.height + img.padTop + img.padBottom) * s));
-    img.raster = TextRaster(std::min(rasterW, 8192), std::min(rasterH, 8192));
-
     TTF_Font* fill = font(style.font, toPixels(style.size, s), 0);
     TTF_Font* outlined = outlinePx > 0 ? font(style.font, toPixels(style.size, s), outlinePx) : nullptr;
     const float fontHeight = fill ? static_cast<float>(TTF_FontHeight(fill)) : style.size * s;
 
-    const float textH = lay.lineHeight * static_cast<float>(lay.lines.size());
-    float top = 0;
-    if (style.vAlign == TextVAlign::Center)
-        top = (lay.height - textH) * 0.5f;
-    else if (style.vAlign == TextVAlign::Bottom)
-        top = lay.height - textH;
-
     struct Run {
         CoverageMap fill, outline;
-        int x, y;  // raster pixels of the fill's top-left corner
+        float left, top;  // node points
     };
     std::vector<Run> runs;
-    for (std::size_t i = 0; i < lay.lines.size(); ++i) {
-        const std::string& line = lay.lines[i];
-        if (line.empty())
+    // The node-space extent to cover: the content box and every line.
+    float x0 = 0, x1 = std::max(0.0f, style.boxW), y0 = 0, y1 = std::max(0.0f, style.boxH);
+    for (const PlacedLine& line : lines) {
+        if (line.text.empty())
             continue;
-        Run run{coverageOf(fill, line), coverageOf(outlined, line), 0, 0};
-        const float lineW = static_cast<float>(run.fill.w) / s;  // the scaled font's own width
-        float left = 0;
-        if (style.hAlign == TextHAlign::Center)
-            left = (lay.width - lineW) * 0.5f;
-        else if (style.hAlign == TextHAlign::Right)
-            left = lay.width - lineW;
-        const float lineTop = top + lay.lineHeight * static_cast<float>(i);
-        run.x = static_cast<int>(std::lround((img.padLeft + left) * s));
-        run.y = static_cast<int>(std::lround((img.padTop + lineTop) * s + (lay.lineHeight * s - fontHeight) * 0.5f));
+        Run run{coverageOf(fill, line.text), coverageOf(outlined, line.text), line.x, line.top};
+        x0 = std::min(x0, line.x);
+        x1 = std::max(x1, line.x + static_cast<float>(run.fill.w) / s);
+        y0 = std::min(y0, line.top - std::max(lineHeight, fontHeight / s));
+        y1 = std::max(y1, line.top);
         runs.push_back(std::move(run));
     }
+
+    // Margins so outline, shadow and blur are not cut off.
+    const float shadowDx = style.shadow ? style.shadowOffset.x : 0.0f;
+    const float shadowDy = style.shadow ? style.shadowOffset.y : 0.0f;  // y up
+    const float around = static_cast<float>(outlinePx + 2 * blurPx) / s + 1.0f;
+    x0 -= around + std::max(0.0f, -shadowDx);
+    x1 += around + std::max(0.0f, shadowDx);
+    y0 -= around + std::max(0.0f, -shadowDy);
+    y1 += around + std::max(0.0f, shadowDy);
+
+    const int rasterW = std::min(8192, static_cast<int>(std::ceil((x1 - x0) * s)));
+    const int rasterH = std::min(8192, static_cast<int>(std::ceil((y1 - y0) * s)));
+    img.raster = TextRaster(rasterW, rasterH);
+    img.w = static_cast<float>(rasterW) / s;
+    img.h = static_cast<float>(rasterH) / s;
+    img.x = x0;
+    img.y = y1 - img.h;  // raster rows run down from the top edge y1
+
+    auto rasterX = [&](float nodeX) { return static_cast<int>(std::lround((nodeX - x0) * s)); };
+    auto rasterY = [&](float nodeTop) {  // glyph box centred in its line box
+        return static_cast<int>(std::lround((y1 - nodeTop) * s + (lineHeight * s - fontHeight) * 0.5f));
+    };
 
     if (style.shadow && style.shadowColour.a > 0) {
         CoverageMap shape(img.raster.width(), img.raster.height());
         for (const Run& r : runs) {
-            shape.unite(r.fill, r.x, r.y);
-            shape.unite(r.outline, r.x - outlinePx, r.y - outlinePx);
+            shape.unite(r.fill, rasterX(r.left), rasterY(r.top));
+            shape.unite(r.outline, rasterX(r.left) - outlinePx, rasterY(r.top) - outlinePx);
         }
         shape.blur(blurPx);
-        img.raster.paint(shape, static_cast<int>(std::lround(shadowDx * s)), static_cast<int>(std::lround(shadowDy * s)),
+        img.raster.paint(shape, static_cast<int>(std::lround(shadowDx * s)), static_cast<int>(std::lround(-shadowDy * s)),
                          style.shadowColour);
     }
     if (outlinePx > 0) {
         for (const Run& r : runs)
-            img.raster.paint(r.outline, r.x - outlinePx, r.y - outlinePx, style.outlineColour);
+            img.raster.paint(r.outline, rasterX(r.left) - outlinePx, rasterY(r.top) - outlinePx, style.outlineColour);
     }
     for (const Run& r : runs)
-        img.raster.paint(r.fill, r.x, r.y, style.colour);
+        img.raster.paint(r.fill, rasterX(r.left), rasterY(r.top), style.colour);
     return img;
 }
 

@@ -48,15 +48,22 @@ struct TextLayout {
     float height = 0;
 };
 
-/// A painted label: the box of the layout plus margins for outline and shadow.
+/// One line placed in the label's node space (points, y up).
+struct PlacedLine {
+    std::string text;
+    float x = 0;    //!< left edge
+    float top = 0;  //!< top of the line box; the line fills [top - lineHeight, top]
+};
+
+/// A painted label: the raster and the node-space rectangle it covers (the
+/// content box and every line, plus margins for outline and shadow).
 struct TextImage {
     TextRaster raster{0, 0};
     float pixelScale = 1;  //!< raster pixels per design point
-    float padLeft = 0;     //!< points outside the content box, each side
-    float padTop = 0;
-    float padRight = 0;
-    float padBottom = 0;
-    TextLayout layout;
+    float x = 0;           //!< lower-left corner of the raster, node points
+    float y = 0;
+    float w = 0;           //!< raster size in node points (whole pixels / pixelScale)
+    float h = 0;
 };
 
 class SdlText {
@@ -69,9 +76,22 @@ public:
     /// Breaks and measures the text with the style's font at design scale.
     [[nodiscard]] TextLayout layout(std::string_view text, const TextStyle& style);
 
-    /// Paints the label at `pixelScale` raster pixels per point (the window's
-    /// scale keeps text sharp); the line breaks are those of layout().
+    /// Places the lines of a layout in the content box by the style's alignment.
+    [[nodiscard]] static std::vector<PlacedLine> place(const TextLayout& layout, const TextStyle& style);
+
+    /// Paints placed lines at `pixelScale` raster pixels per point (the
+    /// window's scale keeps text sharp). The style's box and wrap are not used:
+    /// the lines are where they are; boxW/boxH only widen the raster.
+    [[nodiscard]] TextImage paint(const std::vector<PlacedLine>& lines, const TextStyle& style, float lineHeight,
+                                  float pixelScale = 1);
+
+    /// layout(), place() and paint() in one.
     [[nodiscard]] TextImage render(std::string_view text, const TextStyle& style, float pixelScale = 1);
+
+    /// Width of one line of text in points, with the real font.
+    [[nodiscard]] float measure(const std::string& font, float size, std::string_view text);
+    /// The font's own line spacing in points.
+    [[nodiscard]] float fontLineHeight(const std::string& font, float size);
 
     /// The font file actually used for a style's font name (a fallback when
     /// the file is missing, logged once).
