@@ -112,6 +112,12 @@ TEST_F(DummyAudio, EffectsHaveIdsAndStopOneByOne)
     EXPECT_EQ(m_audio.soundsPlaying(), 1);
     m_audio.stopSounds();
     EXPECT_EQ(m_audio.soundsPlaying(), 0);
+
+    // The engine picks its own ids.
+    EXPECT_EQ(m_audio.playSound("res/sound/shot.mp3", true, 1, 0, 1, 77), 77u);
+    EXPECT_NE(m_audio.playSound("res/sound/shot.mp3", true), 77u);
+    m_audio.stopSound(77);
+    EXPECT_EQ(m_audio.soundsPlaying(), 1);
 }
 
 TEST_F(DummyAudio, ManyEffectsAtOnceGetMoreChannels)

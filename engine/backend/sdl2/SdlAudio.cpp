@@ -154,7 +154,8 @@ void SdlAudio::applyChannelVolume(int channel)
     Mix_Volume(channel, mixVolume(m_soundVolume * m_channels[static_cast<std::size_t>(channel)].gain));
 }
 
-SdlAudio::SoundId SdlAudio::playSound(const std::string& path, bool loop, float /*pitch*/, float pan, float gain)
+SdlAudio::SoundId SdlAudio::playSound(const std::string& path, bool loop, float /*pitch*/, float pan, float gain,
+                                      SoundId id)
 {
     if (!ensureOpen())
         return 0;
@@ -167,9 +168,12 @@ SdlAudio::SoundId SdlAudio::playSound(const std::string& path, bool loop, float 
         return 0;
     }
     Channel& slot = m_channels[static_cast<std::size_t>(ch)];
-    slot.id = m_nextId++;
-    if (m_nextId == 0)
-        m_nextId = 1;
+    if (id == 0) {
+        id = m_nextId++;
+        if (m_nextId == 0)
+            m_nextId = 1;
+    }
+    slot.id = id;
     slot.gain = clampVolume(gain);
     applyChannelVolume(ch);
     // Pan: the far side fades out linearly, the near side stays full.

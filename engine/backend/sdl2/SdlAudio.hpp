@@ -41,8 +41,10 @@ public:
     [[nodiscard]] bool musicPlaying() const;
 
     /// Plays an effect; pan -1 (left) .. 1 (right), gain 0..1 on top of the
-    /// effect volume. Returns its id, or 0 when it cannot play.
-    SoundId playSound(const std::string& path, bool loop = false, float pitch = 1, float pan = 0, float gain = 1);
+    /// effect volume. `id` names it for stopSound (0: one is chosen). Returns
+    /// its id, or 0 when it cannot play.
+    SoundId playSound(const std::string& path, bool loop = false, float pitch = 1, float pan = 0, float gain = 1,
+                      SoundId id = 0);
     /// 0..1, clamped; applies to playing effects too.
     void setSoundVolume(float volume);
     [[nodiscard]] float soundVolume() const { return m_soundVolume; }

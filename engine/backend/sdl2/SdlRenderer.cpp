@@ -14,7 +14,16 @@ namespace engine::sdl2 {
 
 namespace {
 
-SDL_BlendMode sdlBlend(Blend b) { return b == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+SDL_BlendMode sdlBlend(Blend b)
+{
+    switch (b) {
+    case Blend::Additive: return SDL_BLENDMODE_ADD;
+    case Blend::Multiply: return SDL_BLENDMODE_MOD;
+    case Blend::Opaque: return SDL_BLENDMODE_NONE;
+    case Blend::Normal: break;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
 
 SDL_Color sdlColour(Rgba8 c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
 
@@ -274,7 +283,7 @@ void SdlRenderer::fillRect(const Affine& toDesign, float x, float y, float w, fl
         const SDL_FRect r{std::min(px[0].x, px[1].x), std::min(px[0].y, px[2].y), std::fabs(px[1].x - px[0].x),
                           std::fabs(px[2].y - px[0].y)};
         // An opaque normal fill needs no blending: the fastest fill there is.
-        const bool opaque = colour.a == 255 && blend == Blend::Normal;
+        const bool opaque = (colour.a == 255 && blend == Blend::Normal) || blend == Blend::Opaque;
         SDL_SetRenderDrawBlendMode(m_renderer, opaque ? SDL_BLENDMODE_NONE : sdlBlend(blend));
         SDL_SetRenderDrawColor(m_renderer, colour.r, colour.g, colour.b, colour.a);
         SDL_RenderFillRectF(m_renderer, &r);

@@ -29,7 +29,12 @@ struct SDL_Surface;
 
 namespace engine::sdl2 {
 
-enum class Blend { Normal, Additive };
+enum class Blend {
+    Normal,    //!< straight-alpha "over"
+    Additive,  //!< source added
+    Multiply,  //!< source times destination
+    Opaque,    //!< copied, alpha ignored
+};
 
 /// A picture (or part of one) placed in node space.
 struct ImageDraw {
