@@ -176,15 +176,15 @@ TEST(FrameStats, ReportsOnceASecondAndRestarts)
 {
     FrameStats stats;
     for (int i = 0; i < 59; ++i)
-        stats.add(1.0 / 60, 0.0005, 0.0015, 40);
+        stats.add(1.0 / 60, 0.002, 0.0015, 0.0005, 40);
     EXPECT_FALSE(stats.due());
-    stats.add(1.0 / 60 + 1e-6, 0.0005, 0.0035, 40);
+    stats.add(1.0 / 60 + 1e-6, 0.004, 0.0035, 0.0005, 40);
     ASSERT_TRUE(stats.due());
     const std::string line = stats.line();
     EXPECT_NE(line.find("60.0 fps"), std::string::npos) << line;
     EXPECT_NE(line.find("frame 16.67 ms"), std::string::npos) << line;
-    EXPECT_NE(line.find("render 1.53"), std::string::npos) << line;
-    EXPECT_NE(line.find("max render 3.50"), std::string::npos) << line;
+    EXPECT_NE(line.find("work 2.03 ms (max 4.00)"), std::string::npos) << line;
+    EXPECT_NE(line.find("render 1.53 ms (present 0.50, max 3.50)"), std::string::npos) << line;
     EXPECT_NE(line.find("40 draws"), std::string::npos) << line;
     EXPECT_FALSE(stats.due());
     EXPECT_EQ(stats.frames(), 0);

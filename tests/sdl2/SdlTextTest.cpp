@@ -152,11 +152,10 @@ TEST_F(RealFont, PaintCoversLinesOutsideTheBox)
     s.font = kFont;
     s.size = 20;
     // A line placed left of and above a 10 x 10 box, as fixed dimensions smaller than the text give.
-    const TextImage img = m_text.paint({{"overflow", -30, 40}}, [&] {
-        TextStyle b = s;
-        b.boxW = b.boxH = 10;
-        return b;
-    }(), 24);
+    TextStyle boxed = s;
+    boxed.boxW = boxed.boxH = 10;
+    const PlacedLine line{"overflow", -30, 40};
+    const TextImage img = m_text.paint(&line, 1, boxed, 24);
     EXPECT_LE(img.x, -30);
     EXPECT_GE(img.y + img.h, 40);
     EXPECT_LE(img.y, 16);

@@ -5,14 +5,15 @@
 
 namespace engine::sdl2 {
 
-void FrameStats::add(double frame, double step, double render, int drawCalls)
+void FrameStats::add(double frame, double work, double render, double present, int drawCalls)
 {
     ++m_frames;
     m_wall += frame;
-    m_step += step;
+    m_work += work;
     m_render += render;
+    m_present += present;
     m_maxRender = std::max(m_maxRender, render);
-    m_maxWork = std::max(m_maxWork, step + render);
+    m_maxWork = std::max(m_maxWork, work);
     m_draws += drawCalls;
 }
 
@@ -24,10 +25,10 @@ std::string FrameStats::line()
     } else {
         const double n = m_frames;
         std::snprintf(buf, sizeof buf,
-                      "%.1f fps | frame %.2f ms | work %.2f ms (step %.2f, render %.2f; max work %.2f, max render "
-                      "%.2f) | %lld draws",
-                      n / m_wall, 1000.0 * m_wall / n, 1000.0 * (m_step + m_render) / n, 1000.0 * m_step / n,
-                      1000.0 * m_render / n, 1000.0 * m_maxWork, 1000.0 * m_maxRender,
+                      "%.1f fps | frame %.2f ms | work %.2f ms (max %.2f) | render %.2f ms (present %.2f, max %.2f) | "
+                      "%lld draws",
+                      n / m_wall, 1000.0 * m_wall / n, 1000.0 * m_work / n, 1000.0 * m_maxWork, 1000.0 * m_render / n,
+                      1000.0 * m_present / n, 1000.0 * m_maxRender,
                       static_cast<long long>(static_cast<double>(m_draws) / n + 0.5));
     }
     *this = {};

@@ -1,7 +1,8 @@
 #pragma once
 // The --stats line: once a second, the mean frame time (wall clock, pacing
-// included), the work of a frame (game step plus drawing) and the drawing
-// part alone, with the worst frame of the second.
+// included), the work of a frame (the whole engine step, drawing included)
+// and its rendering part (draw list to pixels, and the present among it),
+// with the worst frame of the second.
 
 #include <string>
 
@@ -9,12 +10,12 @@ namespace engine::sdl2 {
 
 class FrameStats {
 public:
-    /// One frame: its wall time, its step (update) and render times, seconds.
-    void add(double frame, double step, double render, int drawCalls);
+    /// One frame, seconds: wall time, work (step incl. rendering), rendering, of it presenting.
+    void add(double frame, double work, double render, double present, int drawCalls);
     /// True when a second of wall time is collected; line() then reports it.
     [[nodiscard]] bool due() const { return m_wall >= 1.0; }
-    /// The report, e.g. "60.0 fps | frame 16.67 ms | work 1.92 ms (step 0.31,
-    /// render 1.61, max render 2.20) | 42 draws"; restarts the counts.
+    /// The report, e.g. "60.0 fps | frame 16.67 ms | work 1.92 ms (max 2.40) |
+    /// render 1.61 ms (present 0.40, max 2.20) | 42 draws"; restarts the counts.
     [[nodiscard]] std::string line();
 
     [[nodiscard]] int frames() const { return m_frames; }
@@ -22,8 +23,9 @@ public:
 private:
     int m_frames = 0;
     double m_wall = 0;       //!< seconds
-    double m_step = 0;       //!< seconds, summed
+    double m_work = 0;       //!< seconds, summed
     double m_render = 0;     //!< seconds, summed
+    double m_present = 0;    //!< seconds, summed
     double m_maxRender = 0;  //!< seconds
     double m_maxWork = 0;    //!< seconds
     long long m_draws = 0;

@@ -336,9 +336,9 @@ void appendStyle(std::string& key, const TextStyle& s, float lineHeight, float s
 } // namespace
 
 template <class Paint>
-const SdlRenderer::LabelTexture* SdlRenderer::label(std::string&& key, Paint&& paint)
+const SdlRenderer::LabelTexture* SdlRenderer::label(const std::string& key, Paint&& paint)
 {
-    auto it = m_labels.find(key);
+    auto it = m_labels.find(key);  // a copy is made only when the label is new
     if (it == m_labels.end()) {
         const TextImage img = paint();
         LabelTexture l;
@@ -359,7 +359,7 @@ const SdlRenderer::LabelTexture* SdlRenderer::label(std::string&& key, Paint&& p
             }
         }
         ++m_counters.labelsPainted;
-        it = m_labels.emplace(std::move(key), l).first;
+        it = m_labels.emplace(std::string(key), l).first;
     }
     it->second.lastFrame = m_frame;
     return &it->second;
@@ -390,31 +390,30 @@ void SdlRenderer::drawText(const std::string& text, const TextStyle& style, cons
         return;
     }
     const float scale = labelScale();
-    std::string key;
-    key.reserve(text.size() + style.font.size() + 128);
-    key.append("T|").append(text).push_back('\x1f');
-    appendStyle(key, style, style.lineHeight, scale);
-    const LabelTexture* l = label(std::move(key), [&] { return m_text.render(text, style, scale); });
+    m_key.clear();
+    m_key.append("T|").append(text).push_back('\x1f');
+    appendStyle(m_key, style, style.lineHeight, scale);
+    const LabelTexture* l = label(m_key, [&] { return m_text.render(text, style, scale); });
     drawLabel(*l, toDesign, colour);
 }
 
-void SdlRenderer::drawLines(const std::vector<PlacedLine>& lines, const TextStyle& style, float lineHeight,
+void SdlRenderer::drawLines(const PlacedLine* lines, std::size_t count, const TextStyle& style, float lineHeight,
                             const Affine& toDesign, Rgba8 colour)
 {
-    if (colour.a == 0 || lines.empty() || m_clips.back().empty()) {
+    if (colour.a == 0 || count == 0 || m_clips.back().empty()) {
         ++m_counters.culled;
         return;
     }
     const float scale = labelScale();
-    std::string key;
-    key.append("L|");
-    for (const PlacedLine& line : lines) {
-        key.append(line.text).push_back('\x1f');
-        appendNumber(key, line.x);
-        appendNumber(key, line.top);
+    m_key.clear();
+    m_key.append("L|");
+    for (std::size_t i = 0; i < count; ++i) {
+        m_key.append(lines[i].text).push_back('\x1f');
+        appendNumber(m_key, lines[i].x);
+        appendNumber(m_key, lines[i].top);
     }
-    appendStyle(key, style, lineHeight, scale);
-    const LabelTexture* l = label(std::move(key), [&] { return m_text.paint(lines, style, lineHeight, scale); });
+    appendStyle(m_key, style, lineHeight, scale);
+    const LabelTexture* l = label(m_key, [&] { return m_text.paint(lines, count, style, lineHeight, scale); });
     drawLabel(*l, toDesign, colour);
 }
 

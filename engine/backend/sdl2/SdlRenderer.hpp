@@ -94,7 +94,7 @@ public:
     void drawText(const std::string& text, const TextStyle& style, const Affine& toDesign, Rgba8 colour);
     /// A label laid out by the caller: lines already placed in node space.
     /// The style's colours are painted in; `colour` tints the whole picture.
-    void drawLines(const std::vector<PlacedLine>& lines, const TextStyle& style, float lineHeight,
+    void drawLines(const PlacedLine* lines, std::size_t count, const TextStyle& style, float lineHeight,
                    const Affine& toDesign, Rgba8 colour);
 
     /// Narrows drawing to the design rect (x, y lower-left) until popClip();
@@ -125,7 +125,7 @@ private:
                   Blend blend);
     /// The cached texture under `key`, painted by `paint` when missing.
     template <class Paint>
-    const LabelTexture* label(std::string&& key, Paint&& paint);
+    const LabelTexture* label(const std::string& key, Paint&& paint);
     [[nodiscard]] float labelScale() const;
     void drawLabel(const LabelTexture& l, const Affine& toDesign, Rgba8 colour);
 
@@ -138,6 +138,7 @@ private:
     std::unordered_map<std::string, LabelTexture> m_labels;  //!< by text + style + scale
     std::uint64_t m_frame = 0;
     RenderCounters m_counters;
+    std::string m_key;  //!< label key scratch: no allocation per label per frame
 };
 
 } // namespace engine::sdl2

@@ -23,11 +23,12 @@ constexpr const char* kFallbackFonts[] = {
 int toPixels(float points, float scale) { return std::max(0, static_cast<int>(std::lround(points * scale))); }
 
 // The alpha channel of a glyph run rendered white: its coverage.
-CoverageMap coverageOf(TTF_Font* font, const std::string& line)
+CoverageMap coverageOf(TTF_Font* font, std::string_view line)
 {
     if (!font || line.empty())
         return {};
-    SDL_Surface* run = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+    const std::string text(line);  // SDL_ttf wants a terminated string
+    SDL_Surface* run = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!run)
         return {};
     SDL_Surface* argb = run->format->format == SDL_PIXELFORMAT_ARGB8888
@@ -163,10 +164,11 @@ TextImage SdlText::render(std::string_view text, const TextStyle& style, float p
     TextStyle boxed = style;
     boxed.boxW = lay.width;
     boxed.boxH = lay.height;
-    return paint(place(lay, style), boxed, lay.lineHeight, pixelScale);
+    const std::vector<PlacedLine> lines = place(lay, style);
+    return paint(lines.data(), lines.size(), boxed, lay.lineHeight, pixelScale);
 }
 
-TextImage SdlText::paint(const std::vector<PlacedLine>& lines, const TextStyle& style, float lineHeight,
+TextImage SdlText::paint(const PlacedLine* lines, std::size_t count, const TextStyle& style, float lineHeight,
                          float pixelScale)
 {
     TextImage img;
@@ -185,7 +187,8 @@ TextImage SdlText::paint(const std::vector<PlacedLine>& lines, const TextStyle& 
     std::vector<Run> runs;
     // The node-space extent to cover: the content box and every line.
     float x0 = 0, x1 = std::max(0.0f, style.boxW), y0 = 0, y1 = std::max(0.0f, style.boxH);
-    for (const PlacedLine& line : lines) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const PlacedLine& line = lines[i];
         if (line.text.empty())
             continue;
         Run run{coverageOf(fill, line.text), coverageOf(outlined, line.text), line.x, line.top};

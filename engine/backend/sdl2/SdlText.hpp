@@ -48,9 +48,10 @@ struct TextLayout {
     float height = 0;
 };
 
-/// One line placed in the label's node space (points, y up).
+/// One line placed in the label's node space (points, y up). The text is a
+/// view: the caller keeps it alive while the line is used.
 struct PlacedLine {
-    std::string text;
+    std::string_view text;
     float x = 0;    //!< left edge
     float top = 0;  //!< top of the line box; the line fills [top - lineHeight, top]
 };
@@ -76,14 +77,15 @@ public:
     /// Breaks and measures the text with the style's font at design scale.
     [[nodiscard]] TextLayout layout(std::string_view text, const TextStyle& style);
 
-    /// Places the lines of a layout in the content box by the style's alignment.
+    /// Places the lines of a layout in the content box by the style's alignment
+    /// (the lines view the layout's strings).
     [[nodiscard]] static std::vector<PlacedLine> place(const TextLayout& layout, const TextStyle& style);
 
     /// Paints placed lines at `pixelScale` raster pixels per point (the
     /// window's scale keeps text sharp). The style's box and wrap are not used:
     /// the lines are where they are; boxW/boxH only widen the raster.
-    [[nodiscard]] TextImage paint(const std::vector<PlacedLine>& lines, const TextStyle& style, float lineHeight,
-                                  float pixelScale = 1);
+    [[nodiscard]] TextImage paint(const PlacedLine* lines, std::size_t count, const TextStyle& style,
+                                  float lineHeight, float pixelScale = 1);
 
     /// layout(), place() and paint() in one.
     [[nodiscard]] TextImage render(std::string_view text, const TextStyle& style, float pixelScale = 1);
