@@ -467,6 +467,11 @@ TEST_F(SoftwareTarget, TexturesLoadPngsAndStandInForMissingOnes)
     EXPECT_NE(missing.sdl, nullptr);
     (void)m_renderer->textures().get("res/none.png", 48, 24);
     EXPECT_EQ(logged, 1);
+    const Texture& standIn = m_renderer->textures().placeholder("res/q.png", 8, 4);  // the engine's own stand-in
+    EXPECT_TRUE(standIn.placeholder);
+    EXPECT_EQ(standIn.w, 8);
+    EXPECT_EQ(&m_renderer->textures().placeholder("res/q.png", 8, 4), &standIn);
+    EXPECT_EQ(logged, 1);
     int w = 0, h = 0;
     EXPECT_TRUE(SdlTextures::imageSize("res/q.png", w, h));
     EXPECT_EQ(w * 100 + h, 2010);

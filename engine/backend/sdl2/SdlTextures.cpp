@@ -69,6 +69,17 @@ const Texture& SdlTextures::get(const std::string& name, int placeholderW, int p
     return m_textures.emplace(name, t).first->second;
 }
 
+const Texture& SdlTextures::placeholder(const std::string& name, int w, int h)
+{
+    const std::string key = "\x01" + name + '@' + std::to_string(w) + 'x' + std::to_string(h);  // never a file name
+    if (auto it = m_textures.find(key); it != m_textures.end())
+        return it->second;
+    Texture t = makePlaceholder(w, h);
+    if (t.sdl)
+        SDL_SetTextureBlendMode(t.sdl, SDL_BLENDMODE_BLEND);
+    return m_textures.emplace(key, t).first->second;
+}
+
 bool SdlTextures::imageSize(const std::string& name, int& w, int& h)
 {
     // A PNG's size sits in its IHDR chunk: bytes 16..23, big-endian.

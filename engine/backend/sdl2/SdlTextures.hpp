@@ -30,6 +30,10 @@ public:
     /// is used only when the file is missing or unreadable.
     const Texture& get(const std::string& name, int placeholderW = 64, int placeholderH = 64);
 
+    /// A stand-in of this size for a picture that has no file, without trying
+    /// to load it and without a log line (the caller has reported it).
+    const Texture& placeholder(const std::string& name, int w, int h);
+
     /// Pixel size of a picture file without keeping a texture: the header only.
     /// False when it cannot be read.
     static bool imageSize(const std::string& name, int& w, int& h);
