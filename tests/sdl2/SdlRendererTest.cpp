@@ -479,3 +479,100 @@ TEST_F(SoftwareTarget, TexturesLoadPngsAndStandInForMissingOnes)
     engine::Files::setResourceRoot("");
     std::filesystem::remove_all(dir);
 }
+
+TEST_F(SoftwareTarget, RepeatedTransformedPicturesComeFromCopiesThatLookTheSame)
+{
+    ASSERT_TRUE(m_renderer->software());
+    SDL_Surface* stored = storedClockwise();
+    Texture storedTex{SDL_CreateTextureFromSurface(m_sdl, stored), 20, 20, false};
+    SDL_FreeSurface(stored);
+    struct Row {
+        const char* name;
+        bool rotated, flipX, flipY;
+        Affine place;
+    };
+    const Row rows[] = {
+        {"scaled 2.5", false, false, false, {2.5f, 0, 0, 2.5f, 100, 200}},
+        {"flipped", false, true, true, {1, 0, 0, 1, 100, 200}},
+        {"atlas-rotated and scaled", true, false, false, {1.5f, 0, 0, 2.0f, 100, 200}},
+        {"a quarter turn", false, true, false, rotationClockwise(90, 100, 240)},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        ImageDraw d = quad(0, 0);
+        d.texture = r.rotated ? &storedTex : &m_quadTex;
+        d.rotated = r.rotated;
+        d.flipX = r.flipX;
+        d.flipY = r.flipY;
+        d.toDesign = r.place;
+        std::vector<std::uint32_t> first;
+        for (int frame = 0; frame < 3; ++frame) {
+            m_renderer->beginFrame(540, 960);
+            m_renderer->drawImage(d);
+            m_renderer->endFrame();
+            const auto* px = static_cast<const std::uint32_t*>(m_surface->pixels);
+            std::vector<std::uint32_t> now(px, px + 540 * 960);
+            if (frame == 0) {
+                first = now;
+            } else if (frame == 2) {
+                // The copy draws what the direct blit drew, give or take an edge pixel's rounding.
+                int differ = 0, ink = 0;
+                for (std::size_t i = 0; i < now.size(); ++i) {
+                    differ += now[i] != first[i];
+                    ink += (first[i] & 0xFFFFFFu) != 0;
+                }
+                EXPECT_GT(ink, 300);
+                EXPECT_LE(differ, ink / 20) << differ << " of " << ink;
+            }
+        }
+        EXPECT_GE(m_renderer->copies(), 1u);
+    }
+    for (int frame = 0; frame <= SdlRenderer::kCopyFrames + 1; ++frame) {
+        m_renderer->beginFrame(540, 960);
+        m_renderer->endFrame();
+    }
+    EXPECT_EQ(m_renderer->copies(), 0u);  // unused copies are freed
+    SDL_DestroyTexture(storedTex.sdl);
+}
+
+TEST_F(SoftwareTarget, AnOpaqueFullScreenPictureSparesTheClearButNothingLeaksThrough)
+{
+    open(540, 1200);  // bars above and below
+    SDL_Surface* bg = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(bg, nullptr, 0xFF204060u);
+    const auto dir = std::filesystem::temp_directory_path() / ("sdl2_opaque_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    ASSERT_EQ(IMG_SavePNG(bg, (dir / "bg.png").c_str()), 0);
+    SDL_FreeSurface(bg);
+    const Texture& bgTex = m_renderer->textures().get((dir / "bg.png").string());
+    ASSERT_TRUE(bgTex.opaque);
+    EXPECT_FALSE(m_quadTex.opaque);
+
+    // Frame 1 paints everything red, bars included (a clip-free fill over the window).
+    m_renderer->beginFrame(540, 960);
+    m_renderer->fillRect({}, -100, -200, 800, 1400, kRed);
+    m_renderer->endFrame();
+    // Frame 2: the opaque background; the bars must be black again.
+    m_renderer->beginFrame(540, 960);
+    ImageDraw d;
+    d.texture = &bgTex;
+    d.sw = 540;
+    d.sh = 960;
+    d.w = 540;
+    d.h = 960;
+    m_renderer->drawImage(d);
+    m_renderer->endFrame();
+    EXPECT_EQ(pixel(10, 50), kBlack);     // bar
+    EXPECT_EQ(pixel(10, 1150), kBlack);   // bar
+    EXPECT_EQ(pixel(10, 600), (Rgba8{0x20, 0x40, 0x60, 255}));
+    // Frame 3: only a small translucent picture; the rest is cleared.
+    m_renderer->beginFrame(540, 960);
+    m_renderer->drawImage(quad(100, 200));
+    m_renderer->endFrame();
+    EXPECT_EQ(pixel(10, 600), kBlack);
+    // Frame 4: nothing at all.
+    m_renderer->beginFrame(540, 960);
+    m_renderer->endFrame();
+    EXPECT_EQ(at(105, 215), kBlack);
+    std::filesystem::remove_all(dir);
+}

@@ -27,6 +27,23 @@ SDL_BlendMode sdlBlend(Blend b)
 
 SDL_Color sdlColour(Rgba8 c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
 
+// Sets a texture's modulation and blend, touching SDL only for a change: each
+// change to a texture already queued for drawing makes SDL run its queue.
+void setTextureState(SDL_Texture* t, Uint8 r, Uint8 g, Uint8 b, Uint8 a, SDL_BlendMode blend)
+{
+    Uint8 cr = 0, cg = 0, cb = 0, ca = 0;
+    SDL_GetTextureColorMod(t, &cr, &cg, &cb);
+    if (cr != r || cg != g || cb != b)
+        SDL_SetTextureColorMod(t, r, g, b);
+    SDL_GetTextureAlphaMod(t, &ca);
+    if (ca != a)
+        SDL_SetTextureAlphaMod(t, a);
+    SDL_BlendMode cur = SDL_BLENDMODE_INVALID;
+    SDL_GetTextureBlendMode(t, &cur);
+    if (cur != blend)
+        SDL_SetTextureBlendMode(t, blend);
+}
+
 void appendNumber(std::string& key, float v)
 {
     char buf[32];
@@ -46,10 +63,19 @@ void appendColour(std::string& key, Rgba8 c)
 
 } // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : m_renderer(renderer), m_textures(renderer) { m_clips.push_back({}); }
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : m_renderer(renderer), m_textures(renderer)
+{
+    m_clips.push_back({});
+    SDL_RendererInfo info{};
+    m_software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SdlRenderer::~SdlRenderer()
 {
+    for (auto& [key, c] : m_copies) {
+        if (c.sdl)
+            SDL_DestroyTexture(c.sdl);
+    }
     for (auto& [key, l] : m_labels) {
         if (l.sdl)
             SDL_DestroyTexture(l.sdl);
@@ -64,16 +90,24 @@ void SdlRenderer::beginFrame(float designW, float designH)
     SDL_GetRendererOutputSize(m_renderer, &w, &h);
     m_box = Letterbox::fit(w, h, designW, designH);
     m_designToWindow = Affine::designToWindow(m_box);
-    SDL_RenderSetClipRect(m_renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m_renderer);
+    m_prepared = false;  // cleared by the first draw, unless that covers everything
     m_clips.assign(1, m_box.viewport());
     applyClip();
 }
 
 void SdlRenderer::endFrame()
 {
+    prepareTarget(nullptr);  // a frame that drew nothing is still cleared
+    for (auto it = m_copies.begin(); it != m_copies.end();) {
+        if (it->second.lastFrame + kCopyFrames < m_frame) {
+            if (it->second.sdl)
+                SDL_DestroyTexture(it->second.sdl);
+            m_copyPixels -= it->second.pixels;
+            it = m_copies.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = m_labels.begin(); it != m_labels.end();) {
         if (it->second.lastFrame + kLabelFrames < m_frame) {
             if (it->second.sdl)
@@ -133,12 +167,11 @@ void SdlRenderer::geometry(const Texture* t, const std::array<PointF, 4>& px, co
     for (std::size_t i = 0; i < 4; ++i)
         v[i] = SDL_Vertex{{px[i].x, px[i].y}, col, {uv[i].x, uv[i].y}};
     static const int kIndices[6] = {0, 1, 2, 1, 3, 2};  // bl br tl, br tr tl
+    prepareTarget(nullptr);
     SDL_Texture* tex = t ? t->sdl : nullptr;
     if (tex) {
         // The tint travels in the vertices; the texture's own modulation stays neutral.
-        SDL_SetTextureColorMod(tex, 255, 255, 255);
-        SDL_SetTextureAlphaMod(tex, 255);
-        SDL_SetTextureBlendMode(tex, sdlBlend(blend));
+        setTextureState(tex, 255, 255, 255, 255, sdlBlend(blend));
     } else {
         SDL_SetRenderDrawBlendMode(m_renderer, sdlBlend(blend));
     }
@@ -215,14 +248,103 @@ bool SdlRenderer::blit(const ImageDraw& d, const std::array<PointF, 4>& px, cons
         flip = (ex.y < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ey.x > 0 ? SDL_FLIP_VERTICAL : 0);
     }
     const float cx = (px[0].x + px[3].x) * 0.5f, cy = (px[0].y + px[3].y) * 0.5f;
-    const SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
+    const float boxW = upright ? w : h, boxH = upright ? h : w;  // on screen, after the turn
+    const bool opaque = d.texture->opaque && d.colour.a == 255 && d.blend == Blend::Normal;
+
     SDL_Texture* tex = d.texture->sdl;
-    SDL_SetTextureColorMod(tex, d.colour.r, d.colour.g, d.colour.b);
-    SDL_SetTextureAlphaMod(tex, d.colour.a);
-    SDL_SetTextureBlendMode(tex, sdlBlend(d.blend));
-    SDL_RenderCopyExF(m_renderer, tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_Rect from = src;
+    SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
+    // The software renderer scales, flips and turns slowly and anew each
+    // frame: a picture drawn the same way two frames running gets a copy
+    // made once, then plain 1:1 blits.
+    const int bw = static_cast<int>(std::lround(boxW)), bh = static_cast<int>(std::lround(boxH));
+    if (m_software && (flip != 0 || angle != 0 || bw != src.w || bh != src.h)) {
+        if (SDL_Texture* copy = transformedCopy(tex, src, bw, bh, flip, angle != 0)) {
+            tex = copy;
+            from = {0, 0, bw, bh};
+            dst = {cx - static_cast<float>(bw) * 0.5f, cy - static_cast<float>(bh) * 0.5f, static_cast<float>(bw),
+                   static_cast<float>(bh)};
+            flip = 0;
+            angle = 0;
+        }
+    }
+    // A full-screen opaque picture hides the whole design area: no need to clear it first.
+    const SDL_FRect box{cx - boxW * 0.5f, cy - boxH * 0.5f, boxW, boxH};
+    prepareTarget(opaque && angle == 0 ? &box : nullptr);
+    setTextureState(tex, d.colour.r, d.colour.g, d.colour.b, d.colour.a, opaque ? SDL_BLENDMODE_NONE : sdlBlend(d.blend));
+    if (flip == 0 && angle == 0)
+        SDL_RenderCopyF(m_renderer, tex, &from, &dst);
+    else
+        SDL_RenderCopyExF(m_renderer, tex, &from, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
     ++m_counters.blits;
     return true;
+}
+
+SDL_Texture* SdlRenderer::transformedCopy(SDL_Texture* tex, const SDL_Rect& src, int w, int h, int flip, bool quarter)
+{
+    if (w <= 0 || h <= 0 || w > 4096 || h > 4096)
+        return nullptr;
+    const CopyKey key{tex, src.x, src.y, src.w, src.h, w, h, flip | (quarter ? 4 : 0)};
+    auto it = m_copies.find(key);
+    if (it == m_copies.end()) {
+        m_copies.emplace(key, TransformedCopy{nullptr, m_frame});  // a candidate: copied if seen next frame
+        return nullptr;
+    }
+    TransformedCopy& c = it->second;
+    const std::uint64_t seen = c.lastFrame;
+    c.lastFrame = m_frame;
+    if (c.sdl)
+        return c.sdl;
+    if (seen + 1 != m_frame || m_copyPixels + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) > kCopyPixels)
+        return nullptr;
+    SDL_Texture* copy = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!copy)
+        return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(m_renderer);
+    SDL_SetRenderTarget(m_renderer, copy);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(m_renderer);
+    setTextureState(tex, 255, 255, 255, 255, SDL_BLENDMODE_NONE);  // copy the alpha as it is
+    const float pw = quarter ? static_cast<float>(h) : static_cast<float>(w);
+    const float ph = quarter ? static_cast<float>(w) : static_cast<float>(h);
+    const SDL_FRect to{(static_cast<float>(w) - pw) * 0.5f, (static_cast<float>(h) - ph) * 0.5f, pw, ph};
+    SDL_RenderCopyExF(m_renderer, tex, &src, &to, quarter ? 90.0 : 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetRenderTarget(m_renderer, previous);
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    applyClip();
+    c.sdl = copy;
+    c.pixels = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+    m_copyPixels += c.pixels;
+    return copy;
+}
+
+void SdlRenderer::prepareTarget(const SDL_FRect* opaqueCover)
+{
+    if (m_prepared)
+        return;
+    m_prepared = true;
+    const PixelRect v = m_box.viewport();
+    const bool covered = opaqueCover && m_clips.back() == v && opaqueCover->x <= static_cast<float>(v.x) &&
+                         opaqueCover->y <= static_cast<float>(v.y) &&
+                         opaqueCover->x + opaqueCover->w >= static_cast<float>(v.x + v.w) &&
+                         opaqueCover->y + opaqueCover->h >= static_cast<float>(v.y + v.h);
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    if (!covered) {
+        SDL_RenderClear(m_renderer);
+    } else {
+        // Only the bars around the design area.
+        const int W = m_box.windowWidth(), H = m_box.windowHeight();
+        const SDL_Rect bars[4] = {{0, 0, W, v.y}, {0, v.y + v.h, W, H - v.y - v.h}, {0, v.y, v.x, v.h},
+                                  {v.x + v.w, v.y, W - v.x - v.w, v.h}};
+        for (const SDL_Rect& r : bars) {
+            if (r.w > 0 && r.h > 0)
+                SDL_RenderFillRect(m_renderer, &r);
+        }
+    }
+    applyClip();
 }
 
 void SdlRenderer::drawImageFan(const ImageDraw& d, PointF mid, const PointF* points, int n)
@@ -254,9 +376,8 @@ void SdlRenderer::drawImageFan(const ImageDraw& d, PointF mid, const PointF* poi
         v[k++] = vertex(points[i]);
         v[k++] = vertex(points[i + 1]);
     }
-    SDL_SetTextureColorMod(d.texture->sdl, 255, 255, 255);
-    SDL_SetTextureAlphaMod(d.texture->sdl, 255);
-    SDL_SetTextureBlendMode(d.texture->sdl, sdlBlend(d.blend));
+    prepareTarget(nullptr);
+    setTextureState(d.texture->sdl, 255, 255, 255, 255, sdlBlend(d.blend));
     static const auto kOwnIndices = [] {
         std::array<int, (kMaxPoints - 1) * 3> idx{};
         for (std::size_t i = 0; i < idx.size(); ++i)
@@ -284,6 +405,7 @@ void SdlRenderer::fillRect(const Affine& toDesign, float x, float y, float w, fl
                           std::fabs(px[2].y - px[0].y)};
         // An opaque normal fill needs no blending: the fastest fill there is.
         const bool opaque = (colour.a == 255 && blend == Blend::Normal) || blend == Blend::Opaque;
+        prepareTarget(opaque ? &r : nullptr);
         SDL_SetRenderDrawBlendMode(m_renderer, opaque ? SDL_BLENDMODE_NONE : sdlBlend(blend));
         SDL_SetRenderDrawColor(m_renderer, colour.r, colour.g, colour.b, colour.a);
         SDL_RenderFillRectF(m_renderer, &r);
@@ -415,6 +537,14 @@ void SdlRenderer::drawLines(const PlacedLine* lines, std::size_t count, const Te
     appendStyle(m_key, style, lineHeight, scale);
     const LabelTexture* l = label(m_key, [&] { return m_text.paint(lines, count, style, lineHeight, scale); });
     drawLabel(*l, toDesign, colour);
+}
+
+std::size_t SdlRenderer::copies() const
+{
+    std::size_t n = 0;
+    for (const auto& [key, c] : m_copies)
+        n += c.sdl != nullptr;
+    return n;
 }
 
 SDL_Surface* SdlRenderer::readPixels() const

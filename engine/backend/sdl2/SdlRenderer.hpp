@@ -26,6 +26,9 @@
 
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_FRect;
+struct SDL_Rect;
 
 namespace engine::sdl2 {
 
@@ -61,6 +64,8 @@ struct RenderCounters {
 class SdlRenderer {
 public:
     static constexpr int kLabelFrames = 120;  //!< frames a label texture lives undrawn
+    static constexpr int kCopyFrames = 60;    //!< frames a transformed copy lives undrawn
+    static constexpr std::size_t kCopyPixels = 16u << 20;  //!< transformed copies at most (64 MB)
 
     explicit SdlRenderer(SDL_Renderer* renderer);  // not owned; must outlive this
     ~SdlRenderer();
@@ -77,6 +82,10 @@ public:
     [[nodiscard]] SdlText& text() { return m_text; }
     [[nodiscard]] const RenderCounters& counters() const { return m_counters; }
     [[nodiscard]] SDL_Renderer* sdl() const { return m_renderer; }
+    /// SDL's software renderer: transformed pictures are cached as copies.
+    [[nodiscard]] bool software() const { return m_software; }
+    /// Transformed copies held now (tests).
+    [[nodiscard]] std::size_t copies() const;
 
     /// The whole picture of the draw.
     void drawImage(const ImageDraw& d);
@@ -117,6 +126,13 @@ private:
     };
 
     void applyClip();
+    /// Clears the target before the frame's first drawing; `opaqueCover`, an
+    /// opaque rectangle about to be drawn, spares the design area when it
+    /// covers it all.
+    void prepareTarget(const SDL_FRect* opaqueCover);
+    /// A copy of `src` scaled to w x h with the flip and quarter turn applied
+    /// (software renderer), or null when none is made (yet).
+    SDL_Texture* transformedCopy(SDL_Texture* tex, const SDL_Rect& src, int w, int h, int flip, bool quarter);
     bool quadVisible(const std::array<PointF, 4>& px) const;
     /// Draws the quad as one SDL copy when it is upright or quarter-turned on
     /// screen (any flips); false when it is turned otherwise.
@@ -139,6 +155,30 @@ private:
     std::uint64_t m_frame = 0;
     RenderCounters m_counters;
     std::string m_key;  //!< label key scratch: no allocation per label per frame
+
+    struct CopyKey {
+        SDL_Texture* tex;
+        int sx, sy, sw, sh, w, h, how;  //!< source rect, copy size, flip bits | 4 for a quarter turn
+        bool operator==(const CopyKey&) const = default;
+    };
+    struct CopyKeyHash {
+        std::size_t operator()(const CopyKey& k) const
+        {
+            std::size_t h = std::hash<const void*>()(k.tex);
+            for (int v : {k.sx, k.sy, k.sw, k.sh, k.w, k.h, k.how})
+                h = h * 1000003u ^ static_cast<std::size_t>(v);
+            return h;
+        }
+    };
+    struct TransformedCopy {
+        SDL_Texture* sdl = nullptr;  //!< owned; null while only a candidate
+        std::uint64_t lastFrame = 0;
+        std::size_t pixels = 0;
+    };
+    std::unordered_map<CopyKey, TransformedCopy, CopyKeyHash> m_copies;
+    std::size_t m_copyPixels = 0;  //!< held by m_copies
+    bool m_software = false;       //!< SDL's software renderer
+    bool m_prepared = false;       //!< the target is cleared for this frame
 };
 
 } // namespace engine::sdl2

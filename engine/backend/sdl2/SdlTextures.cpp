@@ -11,6 +11,34 @@
 
 namespace engine::sdl2 {
 
+namespace {
+
+// True when no pixel is translucent: the blit can then skip blending, which
+// roughly halves its cost on the software renderer.
+bool isOpaque(SDL_Surface* s)
+{
+    if (!SDL_ISPIXELFORMAT_ALPHA(s->format->format) && s->format->Amask == 0 && !s->format->palette)
+        return true;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb)
+        return false;
+    bool opaque = true;
+    for (int y = 0; y < argb->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
+                                                                 static_cast<std::ptrdiff_t>(y) * argb->pitch);
+        for (int x = 0; x < argb->w; ++x) {
+            if ((row[x] >> 24) != 0xFF) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    SDL_FreeSurface(argb);
+    return opaque;
+}
+
+} // namespace
+
 SdlTextures::SdlTextures(SDL_Renderer* renderer) : m_renderer(renderer) {}
 
 SdlTextures::~SdlTextures() { clear(); }
@@ -28,7 +56,7 @@ Texture SdlTextures::makePlaceholder(int w, int h)
 {
     w = std::clamp(w, 1, 4096);
     h = std::clamp(h, 1, 4096);
-    Texture t{nullptr, w, h, true};
+    Texture t{nullptr, w, h, true, true};
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s)
         return t;
@@ -54,6 +82,7 @@ const Texture& SdlTextures::get(const std::string& name, int placeholderW, int p
         t.sdl = SDL_CreateTextureFromSurface(m_renderer, s);
         t.w = s->w;
         t.h = s->h;
+        t.opaque = isOpaque(s);
         SDL_FreeSurface(s);
         if (!t.sdl)
             Log::write(LogLevel::Error, "engine", "image: no texture for '" + name + "': " + SDL_GetError());

@@ -17,6 +17,7 @@ struct Texture {
     int w = 0;                   //!< pixels
     int h = 0;
     bool placeholder = false;
+    bool opaque = false;         //!< every pixel has alpha 255: drawn without blending when unfaded
 };
 
 class SdlTextures {
