@@ -1,0 +1,16 @@
+#include "engine/Layer.hpp"
+
+#include "engine/Director.hpp"
+
+namespace engine {
+
+Layer::Layer()
+{
+    setPlacedByCorner(true);
+    setAnchor({0, 0});
+    setContentSize(Director::designSize());
+}
+
+Layer* Layer::make() { return engine::make<Layer>(); }
+
+} // namespace engine
