@@ -39,6 +39,10 @@ bool SdlAudio::ensureOpen()
         return false;
     }
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);  // real compressed files, if any; WAV needs nothing
+    // The mixer marks a paused channel with the tick count of the pause: a
+    // pause in SDL's very first millisecond would be tick 0, i.e. no pause.
+    if (SDL_GetTicks() == 0)
+        SDL_Delay(1);
     m_channels.assign(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannels)), {});
     Mix_VolumeMusic(mixVolume(m_musicVolume));
     m_open = true;
