@@ -7,7 +7,6 @@ namespace engine {
 Layer::Layer()
 {
     setPlacedByCorner(true);
-    setAnchor({0, 0});
     setContentSize(Director::designSize());
 }
 

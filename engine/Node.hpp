@@ -111,7 +111,10 @@ public:
     [[nodiscard]] float x() const { return m_position.x; }
     [[nodiscard]] float y() const { return m_position.y; }
 
-    /// Anchor in fractions of the content size: (0,0) lower-left, (1,1) upper-right.
+    /// Anchor in fractions of the content size: (0,0) lower-left, (1,1)
+    /// upper-right. [(0,0) for plain nodes, scenes, layers, scroll views and
+    /// tile maps; (0.5,0.5) for sprites, labels, digit labels, progress bars,
+    /// nine-slices and edit boxes]
     void setAnchor(Vec2 a);
     [[nodiscard]] Vec2 anchor() const { return m_anchor; }
 
@@ -260,7 +263,7 @@ private:
 
     // Hot fields first: read every frame by actions and the draw visit.
     Vec2 m_position;                    //!< design points, in parent space
-    Vec2 m_anchor{0.5f, 0.5f};          //!< fraction of the content size
+    Vec2 m_anchor{0, 0};                //!< fraction of the content size
     Size m_size;                        //!< content size, design points
     float m_scaleX = 1;                 //!< 1 = natural size
     float m_scaleY = 1;

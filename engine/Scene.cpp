@@ -7,7 +7,6 @@ namespace engine {
 Scene::Scene()
 {
     setPlacedByCorner(true);
-    setAnchor({0, 0});
     setContentSize(Director::designSize());
 }
 

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-Sprite::Sprite() = default;
+Sprite::Sprite() { setAnchor({0.5f, 0.5f}); }
 
 Sprite* Sprite::make() { return engine::make<Sprite>(); }
 
