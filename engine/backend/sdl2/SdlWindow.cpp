@@ -47,8 +47,14 @@ bool SdlWindow::open(const WindowOptions& o)
         const Uint32 rflags = SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
         m_renderer = SDL_CreateRenderer(m_window, -1, rflags);
     }
-    if (!m_renderer)
+    if (!m_renderer) {
+        // The software renderer draws into the window's surface; by default
+        // SDL shows that surface through a GL texture, which without a GPU is
+        // Mesa's software GL: ~3 ms a frame under Xvfb. The X server's shared
+        // memory framebuffer shows it in ~0.3 ms.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!m_renderer) {
         m_error = std::string("cannot create a renderer: ") + SDL_GetError();
         close();
