@@ -10,6 +10,28 @@
 
 namespace engine::sdl2 {
 
+namespace {
+
+// True when an OpenGL renderer runs on Mesa's CPU rasteriser: SDL's own
+// software renderer is then several times faster for a 2-D game.
+bool glIsSoftware(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::string(info.name).rfind("opengl", 0) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name)
+        return false;
+    const std::string n(reinterpret_cast<const char*>(name));
+    return n.find("llvmpipe") != std::string::npos || n.find("softpipe") != std::string::npos ||
+           n.find("Software Rasterizer") != std::string::npos;
+}
+
+} // namespace
+
 SdlWindow::~SdlWindow() { close(); }
 
 bool SdlWindow::open(const WindowOptions& o)
@@ -46,6 +68,11 @@ bool SdlWindow::open(const WindowOptions& o)
     if (!o.software) {
         const Uint32 rflags = SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
         m_renderer = SDL_CreateRenderer(m_window, -1, rflags);
+        if (m_renderer && glIsSoftware(m_renderer)) {
+            Log::write(LogLevel::Info, "engine", "no GPU (OpenGL runs on the CPU): using the software renderer");
+            SDL_DestroyRenderer(m_renderer);
+            m_renderer = nullptr;
+        }
     }
     if (!m_renderer) {
         // The software renderer draws into the window's surface; by default
