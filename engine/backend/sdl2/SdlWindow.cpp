@@ -89,7 +89,7 @@ bool SdlWindow::open(const WindowOptions& o)
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(m_renderer, &info);
-    m_vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    m_vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
     Log::write(LogLevel::Info, "engine",
                "window " + std::to_string(w) + "x" + std::to_string(h) + ", renderer " +
                    (info.name ? info.name : "?") + (m_vsync ? ", vsync" : ""));
