@@ -576,3 +576,40 @@ TEST_F(SoftwareTarget, AnOpaqueFullScreenPictureSparesTheClearButNothingLeaksThr
     EXPECT_EQ(at(105, 215), kBlack);
     std::filesystem::remove_all(dir);
 }
+
+TEST_F(SoftwareTarget, TilesMeetWithoutSeamsAtAnyScaleAndOffset)
+{
+    open(743, 1321);  // scale 1.376...
+    SDL_Surface* w = SDL_CreateRGBSurfaceWithFormat(0, 20, 20, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(w, nullptr, 0xFFFFFFFFu);
+    Texture tile{SDL_CreateTextureFromSurface(m_sdl, w), 20, 20, false, true};
+    SDL_FreeSurface(w);
+    for (float offset : {0.0f, 0.37f, 0.5f, 0.81f}) {
+        SCOPED_TRACE(offset);
+        for (int frame = 0; frame < 3; ++frame) {  // direct blits, then the scaled copies
+            SCOPED_TRACE(frame);
+            m_renderer->beginFrame(540, 960);
+            for (int i = 0; i < 20; ++i) {
+                for (int j = 0; j < 3; ++j) {
+                    ImageDraw d;
+                    d.texture = &tile;
+                    d.sw = d.sh = d.w = d.h = 20;
+                    d.toDesign = Affine{1, 0, 0, 1, offset + static_cast<float>(i) * 20, 100.0f + offset + 20.0f * j};
+                    m_renderer->drawImage(d);
+                }
+            }
+            m_renderer->endFrame();
+            const PointF a = m_renderer->letterbox().toWindow({offset + 1, 130});
+            const PointF b = m_renderer->letterbox().toWindow({offset + 399, 130});
+            int gaps = 0;
+            for (int x = static_cast<int>(a.x); x <= static_cast<int>(b.x); ++x)
+                gaps += pixel(x, static_cast<int>(a.y)) != kWhite;
+            const PointF c = m_renderer->letterbox().toWindow({offset + 210, 101 + offset});
+            const PointF e = m_renderer->letterbox().toWindow({offset + 210, 159 + offset});
+            for (int y = static_cast<int>(e.y); y <= static_cast<int>(c.y); ++y)
+                gaps += pixel(static_cast<int>(c.x), y) != kWhite;
+            EXPECT_EQ(gaps, 0);
+        }
+    }
+    SDL_DestroyTexture(tile.sdl);
+}

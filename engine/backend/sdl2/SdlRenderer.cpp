@@ -27,6 +27,14 @@ SDL_BlendMode sdlBlend(Blend b)
 
 SDL_Color sdlColour(Rgba8 c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
 
+// Whole pixels between the rounded edges; far-off rectangles stay in int range.
+SDL_Rect snap(const SDL_FRect& f)
+{
+    auto edge = [](float v) { return static_cast<int>(std::lround(std::clamp(v, -1.0e8f, 1.0e8f))); };
+    const int left = edge(f.x), top = edge(f.y);
+    return {left, top, edge(f.x + f.w) - left, edge(f.y + f.h) - top};
+}
+
 // Sets a texture's modulation and blend, touching SDL only for a change: each
 // change to a texture already queued for drawing makes SDL run its queue.
 void setTextureState(SDL_Texture* t, Uint8 r, Uint8 g, Uint8 b, Uint8 a, SDL_BlendMode blend)
@@ -253,29 +261,33 @@ bool SdlRenderer::blit(const ImageDraw& d, const std::array<PointF, 4>& px, cons
 
     SDL_Texture* tex = d.texture->sdl;
     SDL_Rect from = src;
-    SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
+    // On screen the picture fills whole pixels between its rounded edges, so
+    // tiles and nine-slice patches meet without seams at any window scale.
+    const SDL_FRect box{cx - boxW * 0.5f, cy - boxH * 0.5f, boxW, boxH};
+    const SDL_Rect snapped = snap(box);
     // The software renderer scales, flips and turns slowly and anew each
     // frame: a picture drawn the same way two frames running gets a copy
     // made once, then plain 1:1 blits.
-    const int bw = static_cast<int>(std::lround(boxW)), bh = static_cast<int>(std::lround(boxH));
-    if (m_software && (flip != 0 || angle != 0 || bw != src.w || bh != src.h)) {
-        if (SDL_Texture* copy = transformedCopy(tex, src, bw, bh, flip, angle != 0)) {
+    if (m_software && (flip != 0 || angle != 0 || snapped.w != src.w || snapped.h != src.h)) {
+        if (SDL_Texture* copy = transformedCopy(tex, src, snapped.w, snapped.h, flip, angle != 0)) {
             tex = copy;
-            from = {0, 0, bw, bh};
-            dst = {cx - static_cast<float>(bw) * 0.5f, cy - static_cast<float>(bh) * 0.5f, static_cast<float>(bw),
-                   static_cast<float>(bh)};
+            from = {0, 0, snapped.w, snapped.h};
             flip = 0;
             angle = 0;
         }
     }
     // A full-screen opaque picture hides the whole design area: no need to clear it first.
-    const SDL_FRect box{cx - boxW * 0.5f, cy - boxH * 0.5f, boxW, boxH};
     prepareTarget(opaque && angle == 0 ? &box : nullptr);
     setTextureState(tex, d.colour.r, d.colour.g, d.colour.b, d.colour.a, opaque ? SDL_BLENDMODE_NONE : sdlBlend(d.blend));
-    if (flip == 0 && angle == 0)
-        SDL_RenderCopyF(m_renderer, tex, &from, &dst);
-    else
+    if (angle == 0) {
+        if (flip == 0)
+            SDL_RenderCopy(m_renderer, tex, &from, &snapped);
+        else
+            SDL_RenderCopyEx(m_renderer, tex, &from, &snapped, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    } else {
+        const SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};  // before the turn about its centre
         SDL_RenderCopyExF(m_renderer, tex, &from, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
     ++m_counters.blits;
     return true;
 }
@@ -401,14 +413,15 @@ void SdlRenderer::fillRect(const Affine& toDesign, float x, float y, float w, fl
         return;
     }
     if (m.axisAligned()) {
-        const SDL_FRect r{std::min(px[0].x, px[1].x), std::min(px[0].y, px[2].y), std::fabs(px[1].x - px[0].x),
-                          std::fabs(px[2].y - px[0].y)};
+        const SDL_FRect box{std::min(px[0].x, px[1].x), std::min(px[0].y, px[2].y), std::fabs(px[1].x - px[0].x),
+                            std::fabs(px[2].y - px[0].y)};
+        const SDL_Rect r = snap(box);
         // An opaque normal fill needs no blending: the fastest fill there is.
         const bool opaque = (colour.a == 255 && blend == Blend::Normal) || blend == Blend::Opaque;
-        prepareTarget(opaque ? &r : nullptr);
+        prepareTarget(opaque ? &box : nullptr);
         SDL_SetRenderDrawBlendMode(m_renderer, opaque ? SDL_BLENDMODE_NONE : sdlBlend(blend));
         SDL_SetRenderDrawColor(m_renderer, colour.r, colour.g, colour.b, colour.a);
-        SDL_RenderFillRectF(m_renderer, &r);
+        SDL_RenderFillRect(m_renderer, &r);
         ++m_counters.fills;
         return;
     }
