@@ -67,7 +67,7 @@ void stepActions(double dt)
         if (ActionAccess::born(*a) >= r.frame)
             continue;
         Node* node = a->target();
-        if (!node->isRunning() || node->isPaused())
+        if (!node->isSteppable())
             continue;
         if (state == Action::State::Waiting) {
             state = Action::State::Running;

@@ -1,7 +1,10 @@
 #include "engine/Host.hpp"
 
 #include "engine/Application.hpp"
+#include "engine/Assets.hpp"
+#include "engine/Files.hpp"
 #include "engine/Director.hpp"
+#include "engine/EditBox.hpp"
 #include "engine/Input.hpp"
 #include "engine/Log.hpp"
 #include "engine/backend/Backend.hpp"
@@ -16,6 +19,9 @@ Host::~Host() { shutdown(); }
 
 bool Host::launch()
 {
+    // Placeholder sizes for missing assets come from the package's manifest.
+    if (Files::exists("assets.manifest"))
+        Assets::loadManifest("assets.manifest");
     if (m_start)
         m_start();
     Application* app = Application::instance();
@@ -56,6 +62,18 @@ void Host::pumpEvents()
             }
             break;
         case T::Quit: requestExit(0); break;
+        case T::TextInput:
+            if (EditBox* box = EditBox::focused())
+                box->insertText(e.text);
+            break;
+        case T::TextDelete:
+            if (EditBox* box = EditBox::focused())
+                box->deleteBackward();
+            break;
+        case T::TextReturn:
+            if (EditBox* box = EditBox::focused())
+                box->pressReturn();
+            break;
         }
     }
 }

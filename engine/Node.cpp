@@ -250,6 +250,7 @@ void NodeAccess::enterTree(Node& n)
     if (n.m_running)
         return;
     n.m_running = true;
+    n.m_enteredFrame = detail::birthFrame();
     n.entered();
     for (std::size_t i = 0; i < n.m_children.size() && n.m_running; ++i)
         enterTree(*n.m_children[i]);
@@ -282,6 +283,14 @@ void NodeAccess::cleanupTree(Node& n)
     n.removeAllListeners();
     for (std::size_t i = 0; i < n.m_children.size(); ++i)
         cleanupTree(*n.m_children[i]);
+}
+
+bool Node::isSteppable() const
+{
+    if (!m_running || m_paused)
+        return false;
+    const detail::Runtime& r = rt();
+    return !(r.inFrame && m_enteredFrame >= r.frame);
 }
 
 // --- Attributes ----------------------------------------------------------------

@@ -100,6 +100,9 @@ public:
 
     /// True while the node is in the running scene's tree.
     [[nodiscard]] bool isRunning() const { return m_running; }
+    /// True while it runs and entered before the current frame: only then do
+    /// its actions, timers and update step.
+    [[nodiscard]] bool isSteppable() const;
 
     // --- Attributes -----------------------------------------------------------
 
@@ -284,6 +287,7 @@ private:
     int m_z = 0;                        //!< local z order
     int m_tag = -1;
     std::uint64_t m_arrival = 0;        //!< order of the last addChild
+    std::uint64_t m_enteredFrame = 0;   //!< frame it last entered the running tree
     std::uint32_t m_slot = 0;           //!< NodeRef registry slot
     std::uint32_t m_poolIndex = 0;      //!< index in the orphan or release pool
     std::uint32_t m_timers = 0;         //!< live timers on this node

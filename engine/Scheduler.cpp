@@ -20,7 +20,7 @@ void stepTimers(double dt)
         Timer& t = r.timers[i];
         if (t.dead || t.born >= r.frame)
             continue;
-        if (!t.node->isRunning() || t.node->isPaused())
+        if (!t.node->isSteppable())
             continue;
         t.elapsed += dt;
         if (t.elapsed + Action::kEpsilon >= t.delay)
@@ -39,7 +39,7 @@ void stepTimers(double dt)
     });
     for (std::size_t k = 0; k < r.dueTimers.size() && !r.paused; ++k) {
         Timer& t = r.timers[r.dueTimers[k]];
-        if (t.dead || !t.node->isRunning() || t.node->isPaused())
+        if (t.dead || !t.node->isSteppable())
             continue;
         t.dead = true;
         ++r.deadTimers;
@@ -61,7 +61,7 @@ void stepUpdates(double dt)
         const UpdateEntry e = r.updates[i];
         if (e.dead || e.born >= r.frame)
             continue;
-        if (!e.node->isRunning() || e.node->isPaused())
+        if (!e.node->isSteppable())
             continue;
         e.node->update(fdt);
     }
@@ -75,7 +75,7 @@ void stepMotions(double dt)
         const MotionEntry e = r.motions[i];
         if (e.dead || e.born >= r.frame)
             continue;
-        if (!e.node->isRunning() || e.node->isPaused())
+        if (!e.node->isSteppable())
             continue;
         e.step(e.node, dt);
     }

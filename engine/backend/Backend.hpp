@@ -23,6 +23,7 @@
 // built-in headless backend).
 
 #include "engine/KeyCode.hpp"
+#include "engine/Rect.hpp"
 #include "engine/Size.hpp"
 #include "engine/Vec2.hpp"
 #include "engine/View.hpp"
@@ -55,11 +56,15 @@ struct BackendEvent {
         EnteringForeground, //!< restored: Application::enteringForeground()
         Resized,            //!< the window's pixel size changed (size)
         Quit,               //!< the user closed the window: like requestExit(0)
+        TextInput,          //!< typed text (text) for the focused EditBox
+        TextDelete,         //!< backspace while an EditBox is focused
+        TextReturn,         //!< return while an EditBox is focused
     };
     Type type = Type::Quit;
     Vec2 location;          //!< touches: design points
     KeyCode key = KeyCode::None;
     Size size;              //!< Resized: window pixels
+    std::string text;       //!< TextInput: UTF-8
 };
 
 class Backend {
@@ -135,6 +140,13 @@ public:
     virtual void audioResumeSounds() {}
     /// Closes the audio device; a later audio call reopens it.
     virtual void audioShutdown() {}
+
+    // --- Text input ----------------------------------------------------------------------
+
+    /// An EditBox started editing over `designRect` (design space): show the
+    /// keyboard / start text events. Headless: nothing.
+    virtual void textInputStarted(const Rect& /*designRect*/) {}
+    virtual void textInputEnded() {}
 
     // --- Vibrator ------------------------------------------------------------------------------
 

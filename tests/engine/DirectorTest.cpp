@@ -2,6 +2,7 @@
 
 #include "engine/Actions.hpp"
 #include "engine/Director.hpp"
+#include "engine/KeyListener.hpp"
 #include "engine/Layer.hpp"
 #include "engine/Sprite.hpp"
 #include "engine/TouchListener.hpp"
@@ -22,6 +23,7 @@ class Probe : public Node {
 public:
     std::vector<std::uint64_t> updates;
     std::function<void()> onUpdate;
+    std::function<void()> onEntered;
     std::vector<std::string>* journal = nullptr;
     void update(float dt) override
     {
@@ -32,6 +34,8 @@ public:
     }
     void entered() override
     {
+        if (onEntered)
+            onEntered();
         if (journal)
             journal->push_back(name() + " entered@" + std::to_string(Director::frameCount()));
     }
@@ -320,4 +324,124 @@ TEST_F(DirectorFrame, ViewShowAllLetterboxes)
     EXPECT_EQ(v.toDesign({540, 240}), Vec2(270, 960));
     EXPECT_EQ(v.toWindow({0, 0}), Vec2(0, 2160));
     EXPECT_EQ(Director::designSize(), Size(540, 960));
+}
+
+TEST_F(DirectorFrame, ANodeEnteringDuringAFrameStepsFromTheNext)
+{
+    auto* late = make<Probe>(); // made before the frame, with everything waiting
+    late->run(moveBy(1.0f / 60, {10, 0}));
+    int timers = 0;
+    late->after(0, "t", [&](float) { ++timers; });
+    late->startUpdates();
+    scene->addTouchListener()->began = [&](const Touch&) {
+        scene->addChild(late); // enters in phase 1 of frame 1
+        return true;
+    };
+    host.tap({1, 1});
+    host.step();
+    EXPECT_TRUE(late->isRunning());
+    EXPECT_EQ(late->position().x, 0);
+    EXPECT_EQ(timers, 0);
+    EXPECT_TRUE(late->updates.empty());
+    host.step();
+    EXPECT_EQ(late->position().x, 10);
+    EXPECT_EQ(timers, 1);
+    EXPECT_EQ(late->updates, std::vector<std::uint64_t>{2});
+}
+
+// Every operation a call-back may do, from every kind of call-back, on a
+// small family: parent P with children S (the one called back) and O.
+TEST_F(DirectorFrame, SafeOperationsFromEveryCallBack)
+{
+    enum class Ctx { Action, Timer, Update, Touch, Key, Entered };
+    struct Op {
+        const char* name;
+        std::function<void(Node* p, Probe* s, Node* o)> run;
+    };
+    const Op ops[] = {
+        {"remove self", [](Node*, Probe* s, Node*) { s->removeFromParent(); }},
+        {"remove other", [](Node*, Probe*, Node* o) { o->removeFromParent(); }},
+        {"remove parent", [](Node* p, Probe*, Node*) { p->removeFromParent(); }},
+        {"remove all siblings", [](Node* p, Probe*, Node*) { p->removeAllChildren(); }},
+        {"replace the scene", [](Node*, Probe*, Node*) { Director::replace(Scene::make()); }},
+        {"replace twice", [](Node*, Probe*, Node*) {
+             Director::replace(Scene::make());
+             Director::replace(Scene::make());
+         }},
+        {"stop updates", [](Node*, Probe* s, Node*) { s->stopUpdates(); }},
+        {"stop all actions", [](Node*, Probe* s, Node*) { s->stopActions(); }},
+        {"cancel all", [](Node*, Probe* s, Node*) { s->cancelAll(); }},
+        {"pause and resume", [](Node*, Probe* s, Node*) {
+             s->pause();
+             s->resume();
+             s->pause();
+         }},
+        {"director pause", [](Node*, Probe*, Node*) { Director::pause(); }},
+        {"add nodes, actions, listeners", [](Node* p, Probe* s, Node*) {
+             Node* n = p->addChild(Sprite::make());
+             n->run(repeatForever(rotateBy(1, 90)));
+             n->addTouchListener()->began = [](const Touch&) { return true; };
+             s->run(delay(1));
+             s->after(0, "again", [](float) {});
+         }},
+        {"remove self then re-add elsewhere", [](Node*, Probe* s, Node* o) {
+             s->removeFromParent();
+             o->addChild(s);
+         }},
+        // Not a game operation, but dispatch must survive a node vanishing mid-event.
+        {"detach self and drop it", [](Node*, Probe* s, Node*) { std::unique_ptr<Node> gone = s->detach(); }},
+    };
+    const Ctx ctxs[] = {Ctx::Action, Ctx::Timer, Ctx::Update, Ctx::Touch, Ctx::Key, Ctx::Entered};
+    const char* ctxNames[] = {"action", "timer", "update", "touch", "key", "entered"};
+    for (const Op& op : ops) {
+        for (Ctx ctx : ctxs) {
+            SCOPED_TRACE(std::string(op.name) + " from " + ctxNames[static_cast<int>(ctx)]);
+            // Deleting a node inside its own entered() is the caller's own fault.
+            if (ctx == Ctx::Entered && std::string(op.name).starts_with("detach"))
+                continue;
+            Director::resume();
+            Scene* sc = Director::runningScene();
+            Node* p = sc->addChild(Node::make());
+            NodeRef<> pRef(p);
+            Node* o = p->addChild(Node::make());
+            int fired = 0;
+            Probe* s = make<Probe>();
+            auto once = [&, p, o, s] { // the node may call back again later (updates)
+                if (fired == 0) {
+                    fired = 1;
+                    op.run(p, s, o);
+                }
+            };
+            // Keep the node busy in every way while the operation runs.
+            s->run(repeatForever(sequence(delay(1.0f / 60), call([] {}))));
+            s->addKeyListener()->pressed = [](KeyCode) {};
+            switch (ctx) {
+            case Ctx::Action: s->run(sequence(delay(1.0f / 60), call(once), call([] {}))); break;
+            case Ctx::Timer: s->after(1.0f / 60, "op", [once](float) { once(); }); break;
+            case Ctx::Update:
+                s->onUpdate = once;
+                s->startUpdates();
+                break;
+            case Ctx::Touch:
+                s->addTouchListener()->began = [once](const Touch&) {
+                    once();
+                    return true;
+                };
+                s->addTouchListener()->began = [](const Touch&) { return true; };
+                host.tap({1, 1});
+                break;
+            case Ctx::Key:
+                s->addKeyListener()->pressed = [once](KeyCode) { once(); };
+                host.keyPress(KeyCode::Back);
+                break;
+            case Ctx::Entered: s->onEntered = once; break; // runs inside addChild below
+            }
+            p->addChild(s);
+            host.step(3);
+            EXPECT_EQ(fired, 1);
+            if (Director::runningScene() == sc && pRef)
+                p->removeFromParent();
+            host.step();
+        }
+    }
 }

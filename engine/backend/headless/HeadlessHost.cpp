@@ -78,8 +78,6 @@ HeadlessHost::~HeadlessHost()
 
 bool HeadlessHost::launch()
 {
-    if (Files::exists("assets.manifest"))
-        Assets::loadManifest("assets.manifest");
     const bool ok = m_host.launch();
     noteExit();
     return ok;

@@ -1,0 +1,16 @@
+#pragma once
+// A plain-text view of every fixed wave table, for inspection and diffing.
+
+#include <iosfwd>
+
+namespace waves {
+
+/// Writes all fixed tables as CSV: the header
+/// "table,stage,record,entry,fall,period,x,level", then one line per stored
+/// record: table DN, DE or AN, the stageIndex of the case, the record (slot)
+/// number, the propertyList entry, fallTime, period and x with 9 significant
+/// digits (enough to give back the exact float) and the level. Cases in order
+/// DN 0..59, DE 0..49, AN 0..59.
+void dumpWaveTablesCsv(std::ostream& out);
+
+} // namespace waves

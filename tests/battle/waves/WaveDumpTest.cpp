@@ -1,0 +1,91 @@
+// The CSV view of the fixed wave tables.
+
+#include "battle/waves/WaveCatalogue.hpp"
+#include "battle/waves/WaveDump.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using waves::WaveCatalogue;
+using waves::WaveFamily;
+
+std::vector<std::string> split(const std::string& line)
+{
+    std::vector<std::string> out;
+    std::stringstream in(line);
+    std::string field;
+    while (std::getline(in, field, ',')) {
+        out.push_back(field);
+    }
+    return out;
+}
+
+std::vector<std::string> dumpLines()
+{
+    std::ostringstream out;
+    waves::dumpWaveTablesCsv(out);
+    std::vector<std::string> lines;
+    std::istringstream in(out.str());
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST(WaveDump, OneLinePerRecordThatGivesBackTheExactFloats)
+{
+    const std::vector<std::string> lines = dumpLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "table,stage,record,entry,fall,period,x,level");
+    ASSERT_EQ(lines.size(), 1u + 2060u + 1835u + 2156u);
+
+    struct Family {
+        WaveFamily family;
+        const char* name;
+    };
+    std::size_t line = 1;
+    for (const Family f : {Family{WaveFamily::DefenceNomal, "DN"}, Family{WaveFamily::DefenceEmergency, "DE"},
+                           Family{WaveFamily::AttackNormal, "AN"}}) {
+        for (int stage = 0; stage < WaveCatalogue::caseCount(f.family); ++stage) {
+            const waves::WaveCase records = WaveCatalogue::instance().stageCase(f.family, stage);
+            for (std::size_t i = 0; i < records.size(); ++i, ++line) {
+                SCOPED_TRACE(lines[line]);
+                const std::vector<std::string> field = split(lines[line]);
+                ASSERT_EQ(field.size(), 8u);
+                EXPECT_EQ(field[0], f.name);
+                EXPECT_EQ(std::stoi(field[1]), stage);
+                EXPECT_EQ(std::stoul(field[2]), i);
+                EXPECT_EQ(std::stoi(field[3]), records[i].entry);
+                EXPECT_EQ(std::strtof(field[4].c_str(), nullptr), records[i].fallTime);
+                EXPECT_EQ(std::strtof(field[5].c_str(), nullptr), records[i].period);
+                EXPECT_EQ(std::strtof(field[6].c_str(), nullptr), records[i].x);
+                EXPECT_EQ(std::stoi(field[7]), records[i].level);
+            }
+        }
+    }
+}
+
+TEST(WaveDump, PrintsNineSignificantDigits)
+{
+    const std::vector<std::string> lines = dumpLines();
+    const auto find = [&](const std::string& prefix) {
+        for (const std::string& l : lines) {
+            if (l.rfind(prefix, 0) == 0) {
+                return l;
+            }
+        }
+        return std::string();
+    };
+    EXPECT_EQ(find("DN,0,0,"), "DN,0,0,0,4.0999999,7.5,0,0");
+    EXPECT_EQ(find("DE,27,0,"), "DE,27,0,0,2.0400002,2.48000002,100,0");
+    EXPECT_EQ(find("AN,0,2,"), "AN,0,2,2,4,4.54999971,0,1");
+    EXPECT_EQ(find("DN,19,31,"), "DN,19,31,32,1,56.5999985,70,1");
+}
+
+} // namespace

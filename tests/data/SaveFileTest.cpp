@@ -1,0 +1,337 @@
+// The save file: first start, defaults, round trip, damaged and foreign
+// files, and saves that fail.
+
+#include "SaveTestSupport.hpp"
+
+#include "data/StageInformation.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+
+namespace {
+
+using savetest::Bytes;
+using savetest::readBytes;
+using savetest::writeBytes;
+
+class SaveFile : public savetest::SaveFixture {};
+
+TEST_F(SaveFile, FirstStartWritesTheDefaultsInAFileOfExactSize)
+{
+    ASSERT_FALSE(exists());
+    save->loadGame();
+
+    EXPECT_TRUE(logged("Not File!"));
+    const Bytes raw = readBytes(path());
+    ASSERT_EQ(raw.size(), kSaveFileSize);
+    // The padding after the image is zero, so the file holds the key bytes there.
+    for (std::size_t i = kSaveImageSize; i < kSaveFileSize; ++i)
+        ASSERT_EQ(raw[i], static_cast<std::uint8_t>(GAME_SAVE_SECRET_KEY[i % 32])) << "at " << i;
+    const Bytes plain = savetest::unscramble(raw);
+    EXPECT_TRUE(std::equal(plain.begin(), plain.begin() + kSaveImageSize,
+                           savetest::imageBytes(save->getSaveData()).begin()));
+    EXPECT_FALSE(exists("RIVOREVIVA.tmp"));
+    EXPECT_FALSE(exists("RIVOREVIVA.bad"));
+}
+
+TEST_F(SaveFile, FreshImageHoldsTheFirstStartValues)
+{
+    const GameFile& s = *save;
+    EXPECT_EQ(s.getMoney(), 1000);
+    EXPECT_EQ(s.getQel(), 0);
+    EXPECT_EQ(s.getNowKey(), 0);
+    EXPECT_EQ(s.getMaxKey(), 10);
+    EXPECT_EQ(s.getUserLv(), 1);
+    EXPECT_EQ(s.getUserExp(), 0);
+    EXPECT_EQ(s.getTeamCnt(), 3);
+    EXPECT_EQ(s.getSetup(0), 1);
+    EXPECT_EQ(s.getSetup(1), 1);
+    EXPECT_EQ(s.getSetup(2), 1);
+    EXPECT_EQ(s.getGameVer(), 1);
+    EXPECT_EQ(s.getTutoreal(), 0);
+    EXPECT_EQ(s.getDummyOrder(), 9);
+    EXPECT_EQ(s.getShootingUI(), 0);
+    const int starting[3] = {0, 1, 25};
+    for (int m = 0; m < 3; ++m) {
+        EXPECT_EQ(s.getTeam(0, m), starting[m]);
+        EXPECT_EQ(s.getDummyInven(m), starting[m]);
+    }
+    for (int t = 1; t < 8; ++t)
+        for (int m = 0; m < 3; ++m)
+            EXPECT_EQ(s.getTeam(t, m), -1);
+    EXPECT_EQ(s.getDummyInven(3), -1);
+    EXPECT_EQ(s.getEquipmentInven(0), -1);
+
+    for (int mode = 0; mode < 2; ++mode)
+        for (int sub = 0; sub < 3; ++sub)
+            for (int act = 0; act < 9; ++act) {
+                SCOPED_TRACE(testing::Message() << "mode " << mode << " sub " << sub << " act " << act);
+                EXPECT_EQ(s.getMagOpenCnt(mode, sub, act), (sub == 0 && act == 0) ? 1 : 0);
+                for (int stage = 0; stage < 16; ++stage) {
+                    EXPECT_EQ(s.getStageClearCnt(mode, sub, act, stage), (act == 0 && stage == 0) ? 0 : -1);
+                    EXPECT_EQ(s.getStageClearStar(mode, sub, act, stage), 0);
+                }
+            }
+
+    for (int id = 0; id < kDummyRecords; ++id) {
+        SCOPED_TRACE(id);
+        const DummyInfo d = s.getDummyInfo(id);
+        EXPECT_EQ(s.getDummyObject(id, 0), 1);
+        EXPECT_EQ(s.getDummyObject(id, 1), 0);
+        if (id == 0 || id == 1 || id == 25) {
+            DummyInfo expected = StageInformation::callValue()->getDummyInfo(id);
+            expected.copies = 0;
+            EXPECT_EQ(std::memcmp(&d, &expected, sizeof d), 0);
+        } else {
+            EXPECT_EQ(d.copies, -1);
+            EXPECT_EQ(d.level, 1);
+            EXPECT_EQ(d.giftIdx, -1);
+            EXPECT_STREQ(d.name, "null");
+        }
+    }
+    const EquipmentInfo e = s.getEquipmentInfo(1023);
+    EXPECT_EQ(e.stat[0], 0.1f);
+    EXPECT_EQ(e.stat[1], 0.2f);
+    EXPECT_EQ(e.stat[7], 0.5f);
+    EXPECT_EQ(e.stat[8], 0.0f);
+    EXPECT_EQ(e.copies, -1);
+    EXPECT_EQ(e.level, 0);
+
+    const AirInfo air = s.getAirInfo();
+    EXPECT_EQ(air.level, 1);
+    EXPECT_EQ(air.attack, 10.0f);
+    EXPECT_EQ(air.hp, 50.0f);
+    EXPECT_EQ(air.attackSpeed, 0.3f);
+    EXPECT_EQ(air.critChance, 10.0f);
+    EXPECT_EQ(air.critPower, 0.0f);
+
+    for (int kind = 0; kind < 64; ++kind)
+        EXPECT_EQ(s.getItemCnt(kind), (kind == 10 || kind == 11 || kind == 12 || kind == 14) ? 5 : 0) << kind;
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(s.getProcureTeamIdx(k), -1);
+        EXPECT_EQ(s.getProcureNowCnt(k), 0);
+        EXPECT_EQ(s.getBettleProcureRefresh(k), 0);
+    }
+
+    const QuestRepeatChk goals = s.getQuestRepeatChk();
+    const std::int32_t expectedGoals[14] = {100, 10000, 10000, 1000, 100, 100, 100, 100, 100, 100, 100, 5, 1000, 10};
+    EXPECT_EQ(std::memcmp(goals.word, expectedGoals, sizeof expectedGoals), 0);
+    const QuestRepeatChk progress = s.getQuestRepeatSave();
+    for (int w = 0; w < 14; ++w)
+        EXPECT_EQ(progress.word[w], w == 1 ? 1000 : 0) << w;
+    const QuestStageChk stageGoals = s.getQuestStageChk();
+    const std::int32_t expectedCounters[10] = {200, 250, 100, 250, 200, 100, 10, 10, 20, 1000};
+    EXPECT_EQ(std::memcmp(stageGoals.counter, expectedCounters, sizeof expectedCounters), 0);
+    const QuestSpecialChk specialGoals = s.getQuestSpecialChk();
+    const std::int32_t expectedSpecial[5] = {1, 5, 30, 30, 100};
+    EXPECT_EQ(std::memcmp(specialGoals.word, expectedSpecial, sizeof expectedSpecial), 0);
+    EXPECT_EQ(s.getQuestNomalChk().goalLevel[0] + 9, 10) << "normal quest 3's first goal reads 10";
+    EXPECT_EQ(s.getQuestNomalChk().goalLevel[1], 1);
+
+    EXPECT_EQ(s.getTempValue(0), 0);
+    EXPECT_EQ(s.getTempValue(127), 127);
+    EXPECT_EQ(s.getTempValue1(0), 0);
+    EXPECT_EQ(s.getTempValue1(1), 1);
+    EXPECT_EQ(s.getTempValue1(127), 1);
+    EXPECT_EQ(s.getAirHP(), 100);
+    EXPECT_EQ(s.getAirCirPer(), 1.0f);
+    EXPECT_EQ(s.getAirCirDemiage(), 1.0f);
+    EXPECT_EQ(s.getAirAttackSpeed(), 2.0f);
+    EXPECT_EQ(s.getAirAttackSpeedLv(), 1);
+    EXPECT_EQ(s.getAirAttack(), 1);
+    EXPECT_EQ(s.getAirAttackLv(), 0);
+}
+
+TEST_F(SaveFile, SaveThenLoadReproducesTheImageByteForByte)
+{
+    save->addQel(500);
+    save->addMoney(-250);
+    save->setTutoreal(100);
+    save->setTeam(3, 1, 7);
+    save->setGiftCode(400, true);
+    DummyInfo d = save->getDummyInfo(7);
+    d.copies = 2;
+    d.padding0[1] = 0xAB; // padding travels too
+    save->setDummyInfo(7, d);
+    ASSERT_TRUE(save->saveGame());
+    const Bytes saved = savetest::imageBytes(save->getSaveData());
+    const Bytes fileBefore = readBytes(path());
+
+    // A different first-start image, with other rolled rewards, then the load.
+    engine::Random::reseed(99);
+    save->resetToDefaults();
+    ASSERT_TRUE(savetest::imageBytes(save->getSaveData()) != saved);
+    logs.clear();
+    save->loadGame();
+
+    EXPECT_TRUE(savetest::imageBytes(save->getSaveData()) == saved);
+    EXPECT_TRUE(logs.empty());
+    EXPECT_TRUE(readBytes(path()) == fileBefore) << "loading never changes the file";
+    EXPECT_EQ(save->getQel(), 500);
+    EXPECT_EQ(save->getDummyInfo(7).padding0[1], 0xAB);
+}
+
+TEST_F(SaveFile, ShortOrEmptyFilesAreKeptAsideAndReplacedByDefaults)
+{
+    struct Case {
+        const char* name;
+        std::size_t size;
+    };
+    const Case cases[] = {{"empty", 0}, {"a few bytes", 1000}, {"one byte short of the image", kSaveImageSize - 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(path("RIVOREVIVA.bad"));
+        Bytes damaged(c.size);
+        for (std::size_t i = 0; i < damaged.size(); ++i)
+            damaged[i] = static_cast<std::uint8_t>(i * 7 + 3);
+        writeBytes(path(), damaged);
+        save->resetToDefaults();
+        const Bytes defaults = savetest::imageBytes(save->getSaveData());
+        logs.clear();
+
+        save->loadGame();
+
+        EXPECT_TRUE(logged("Not ReadSize!"));
+        EXPECT_TRUE(readBytes(path("RIVOREVIVA.bad")) == damaged) << "the player's file is kept";
+        const Bytes file = readBytes(path());
+        ASSERT_EQ(file.size(), kSaveFileSize);
+        const Bytes plain = savetest::unscramble(file);
+        EXPECT_TRUE(std::equal(defaults.begin(), defaults.end(), plain.begin()));
+        EXPECT_TRUE(savetest::imageBytes(save->getSaveData()) == defaults);
+    }
+}
+
+TEST_F(SaveFile, AFileHoldingTheWholeImageLoadsWithoutItsPadding)
+{
+    save->setUserLv(42);
+    ASSERT_TRUE(save->saveGame());
+    Bytes file = readBytes(path());
+    file.resize(kSaveImageSize);
+    writeBytes(path(), file);
+    save->resetToDefaults();
+    logs.clear();
+
+    save->loadGame();
+
+    EXPECT_EQ(save->getUserLv(), 42);
+    EXPECT_TRUE(logs.empty());
+    EXPECT_EQ(readBytes(path()).size(), kSaveImageSize) << "a readable file is never rewritten by loading";
+}
+
+TEST_F(SaveFile, AFileOfAnotherKeyLoadsAsGarbageWithoutComplaint)
+{
+    const char* otherKey = "ZYXWVUTSRQPONMLKJIHGFEDCBA987654";
+    ASSERT_NE(std::string(otherKey), std::string(GAME_SAVE_SECRET_KEY));
+    const Bytes foreign = savetest::scramble(save->getSaveData(), otherKey);
+    writeBytes(path(), foreign);
+    logs.clear();
+
+    save->loadGame();
+
+    EXPECT_TRUE(logs.empty());
+    EXPECT_FALSE(exists("RIVOREVIVA.bad"));
+    EXPECT_TRUE(readBytes(path()) == foreign);
+    EXPECT_NE(save->getMoney(), 1000);
+}
+
+TEST_F(SaveFile, GarbageLoadsAndStoredIndexesStayInRange)
+{
+    Bytes garbage(kSaveFileSize);
+    std::uint32_t x = 2463534242u;
+    for (std::uint8_t& b : garbage) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        b = static_cast<std::uint8_t>(x);
+    }
+    writeBytes(path(), garbage);
+    save->loadGame();
+    EXPECT_FALSE(exists("RIVOREVIVA.bad"));
+
+    for (int t = 0; t < 8; ++t)
+        for (int m = 0; m < 3; ++m) {
+            const int id = save->getTeam(t, m);
+            EXPECT_TRUE(id >= -1 && id < 30) << id;
+        }
+    for (int slot = 0; slot < 512; ++slot) {
+        const int id = save->getDummyInven(slot);
+        ASSERT_TRUE(id >= -1 && id < 30) << id;
+        const DummyInfo d = save->getDummyInfo(id);
+        EXPECT_TRUE(d.giftIdx >= -1 && d.giftIdx <= 7);
+        EXPECT_TRUE(d.skillIdx >= 0 && d.skillIdx <= 13);
+        EXPECT_TRUE(d.property >= -1 && d.property <= 2);
+    }
+    for (int mode = 0; mode < 6; ++mode)
+        for (int sub = 0; sub < 3; ++sub) {
+            const int team = save->getSelectTeam(mode, sub);
+            EXPECT_TRUE(team >= 0 && team < 8);
+        }
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_TRUE(save->getProcureTeamIdx(k) >= -1 && save->getProcureTeamIdx(k) < 8);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_TRUE(save->getBettleGiftKind(k, i) >= 0 && save->getBettleGiftKind(k, i) <= 14);
+        save->setBettleGiftNumber(k); // rolls from the stored kinds
+    }
+    for (int id = 0; id < 512; ++id) {
+        const int costume = save->geDummyObjectIdx(id);
+        EXPECT_TRUE(costume >= 0 && costume < 512);
+    }
+    const int order = save->getDummyOrder();
+    EXPECT_TRUE(order >= 0 && order <= 12);
+}
+
+TEST_F(SaveFile, AFailedWriteLeavesThePreviousFileLoadable)
+{
+    save->setUserLv(7);
+    ASSERT_TRUE(save->saveGame());
+    const Bytes good = readBytes(path());
+
+    // A directory in the temporary file's place makes the write fail.
+    std::filesystem::create_directory(path("RIVOREVIVA.tmp"));
+    save->setUserLv(8);
+    logs.clear();
+    EXPECT_FALSE(save->saveGame());
+
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_EQ(logs[0].level, engine::LogLevel::Error);
+    EXPECT_EQ(logs[0].text.find(GAME_SAVE_SECRET_KEY), std::string::npos) << "the key is never logged";
+    EXPECT_TRUE(readBytes(path()) == good);
+    EXPECT_EQ(save->getUserLv(), 8) << "the image keeps the change for the next save";
+
+    save->resetToDefaults();
+    save->loadGame();
+    EXPECT_EQ(save->getUserLv(), 7);
+
+    // Once the obstacle is gone, the next save goes through.
+    std::filesystem::remove(path("RIVOREVIVA.tmp"));
+    save->setUserLv(9);
+    EXPECT_TRUE(save->saveGame());
+    save->resetToDefaults();
+    save->loadGame();
+    EXPECT_EQ(save->getUserLv(), 9);
+}
+
+TEST_F(SaveFile, AFailedRenameRemovesTheTemporaryFile)
+{
+    // A non-empty directory named like the save cannot be replaced by a file.
+    std::filesystem::create_directories(path("RIVOREVIVA/inside"));
+    logs.clear();
+    EXPECT_FALSE(save->saveGame());
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_FALSE(exists("RIVOREVIVA.tmp"));
+    EXPECT_TRUE(std::filesystem::is_directory(path("RIVOREVIVA")));
+}
+
+TEST_F(SaveFile, NoLogLineEverCarriesTheKey)
+{
+    writeBytes(path(), Bytes(10, 1));
+    save->loadGame();
+    std::filesystem::create_directory(path("RIVOREVIVA.tmp"));
+    static_cast<void>(save->saveGame());
+    ASSERT_FALSE(logs.empty());
+    for (const savetest::LogLine& line : logs)
+        EXPECT_EQ(line.text.find(GAME_SAVE_SECRET_KEY), std::string::npos) << line.text;
+}
+
+} // namespace
