@@ -34,6 +34,29 @@ BackendEvent::Type toBackend(InputEvent::Kind k)
 
 double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
+// Keyboard events while an edit box has the keyboard: text, Backspace and
+// Return edit the box. True when the event was used.
+bool typingEvent(const SDL_Event& e, std::deque<BackendEvent>& queue)
+{
+    BackendEvent out;
+    if (e.type == SDL_TEXTINPUT) {
+        out.type = BackendEvent::Type::TextInput;
+        out.text = e.text.text;
+        queue.push_back(out);
+        return true;
+    }
+    if (e.type != SDL_KEYDOWN && e.type != SDL_KEYUP)
+        return false;
+    const SDL_Keycode k = e.key.keysym.sym;
+    if (k != SDLK_BACKSPACE && k != SDLK_RETURN && k != SDLK_KP_ENTER)
+        return false;
+    if (e.type == SDL_KEYDOWN) {  // held Backspace repeats, as typing does
+        out.type = k == SDLK_BACKSPACE ? BackendEvent::Type::TextDelete : BackendEvent::Type::TextReturn;
+        queue.push_back(out);
+    }
+    return true;
+}
+
 } // namespace
 
 SdlBackend::SdlBackend(SdlBackendOptions options) : m_options(options)
@@ -97,6 +120,10 @@ Size SdlBackend::openView(const std::string& name, const ContextAttributes& /*at
         if (m_window.open(w)) {
             m_renderer = std::make_unique<SdlRenderer>(m_window.renderer());
             m_windowError.clear();
+            // SDL starts with the keyboard in text mode; the game wants keys
+            // until an edit box asks for text.
+            if (!m_typing)
+                SDL_StopTextInput();
         } else {
             m_windowError = m_window.error();
             Log::write(LogLevel::Error, "engine", m_windowError);
@@ -135,6 +162,8 @@ void SdlBackend::fillQueue()
             m_queue.push_back(r);
             continue;
         }
+        if (m_typing && typingEvent(e, m_queue))
+            continue;
         for (const InputEvent& in : m_input.translate(e, currentBox(), m_window.pixelsPerPoint())) {
             BackendEvent out;
             out.type = toBackend(in.kind);
@@ -276,6 +305,29 @@ void SdlBackend::audioStopSounds() { m_audio.stopSounds(); }
 void SdlBackend::audioPauseSounds() { m_audio.pauseSounds(); }
 void SdlBackend::audioResumeSounds() { m_audio.resumeSounds(); }
 void SdlBackend::audioShutdown() { m_audio.shutdown(); }
+
+void SdlBackend::textInputStarted(const Rect& designRect)
+{
+    m_typing = true;
+    if (!m_window.isOpen())
+        return;
+    // Tell the input method where the box is (its candidate window goes beside it).
+    const Letterbox box = currentBox();
+    const PixelRect px = box.toPixels(designRect.origin.x, designRect.origin.y, designRect.size.width,
+                                      designRect.size.height);
+    const float ppp = m_window.pixelsPerPoint();
+    SDL_Rect r{static_cast<int>(static_cast<float>(px.x) / ppp), static_cast<int>(static_cast<float>(px.y) / ppp),
+               static_cast<int>(static_cast<float>(px.w) / ppp), static_cast<int>(static_cast<float>(px.h) / ppp)};
+    SDL_SetTextInputRect(&r);
+    SDL_StartTextInput();
+}
+
+void SdlBackend::textInputEnded()
+{
+    m_typing = false;
+    if (m_window.isOpen())
+        SDL_StopTextInput();
+}
 
 void SdlBackend::vibrate(double secondsLong)
 {

@@ -6,7 +6,9 @@
 // Time is the wall clock. The window opens when the game makes its view;
 // until then nothing is drawn. Input: the left mouse button is the one touch,
 // Escape/Backspace/AC Back the back key; minimising is the background and
-// closing the window the application's exit (see SdlInput).
+// closing the window the application's exit (see SdlInput). While an edit box
+// has the keyboard, typed text goes to it and Backspace and Return edit
+// instead (Escape stays the back key).
 
 #include "engine/backend/Backend.hpp"
 #include "engine/backend/sdl2/DrawListPainter.hpp"
@@ -70,6 +72,8 @@ public:
     void audioPauseSounds() override;
     void audioResumeSounds() override;
     void audioShutdown() override;
+    void textInputStarted(const Rect& designRect) override;
+    void textInputEnded() override;
     void vibrate(double seconds) override;
 
     // --- For the host -------------------------------------------------------------
@@ -109,6 +113,7 @@ private:
     bool m_screenshotWritten = false;
     RenderTiming m_timing;
     bool m_videoInit = false;
+    bool m_typing = false;                    //!< an edit box takes the keyboard
 };
 
 } // namespace engine::sdl2
