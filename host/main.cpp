@@ -80,6 +80,6 @@ int main(int argc, char** argv)
                 std::cerr << "dunmare: --dump-at " << f << " is past --frames " << *options.frames << "\n";
 
     if (!options.headless && hasWindowBackend)
-        return WindowRun(options, window, script, hostStartHook(), std::cout).run();
-    return HeadlessRun(options, script, hostStartHook(), std::cout).run();
+        return WindowRun(options, window, script, hostStartHook(options.demo), std::cout).run();
+    return HeadlessRun(options, script, hostStartHook(options.demo), std::cout).run();
 }

@@ -61,13 +61,6 @@ Pictures& pictures()
     return p;
 }
 
-DrawCommand& quad(DrawList& list, DrawKind kind, float x, float y)
-{
-    DrawCommand& c = list.add(kind);
-    c.world = engine::Affine::translation(x, y);
-    return c;
-}
-
 DrawCommand& quad(DrawList& list, const engine::Texture* t, engine::Rect src, engine::Affine world, engine::Size size)
 {
     DrawCommand& c = list.add(DrawKind::Quad);
@@ -78,20 +71,23 @@ DrawCommand& quad(DrawList& list, const engine::Texture* t, engine::Rect src, en
     return c;
 }
 
-DrawCommand& label(DrawList& list, std::string_view text, float size, engine::Affine world, float outline)
+engine::DrawLabel& label(DrawList& list, std::string_view text, float size, engine::Affine world, float outline,
+                         std::uint8_t opacity = 255)
 {
-    DrawCommand& c = list.add(DrawKind::Label);
+    engine::DrawLabel* l = nullptr;
+    DrawCommand& c = list.addLabel(l);
     c.world = world;
-    c.font = "/usr/share/fonts/truetype/nanum/NanumGothicExtraBold.ttf";
-    c.fontSize = size;
-    c.lineHeight = size * 1.2f;
-    c.outlineWidth = outline;
-    c.outlineColor = {0, 0, 0, 255};
-    c.firstLine = static_cast<std::uint32_t>(list.lines.size());
-    c.lineCount = 1;
+    c.color.a = opacity;
+    l->font = "/usr/share/fonts/truetype/nanum/NanumGothicExtraBold.ttf";
+    l->fontSize = size;
+    l->lineHeight = size * 1.2f;
+    l->outlineWidth = outline;
+    l->outlineColor = {0, 0, 0, 255};
+    l->firstLine = static_cast<std::uint32_t>(list.lines.size());
+    l->lineCount = 1;
     c.size = {size * 0.6f * static_cast<float>(text.size()), size * 1.2f};
     list.lines.push_back({text, 0, size * 1.2f, c.size.width});
-    return c;
+    return *l;
 }
 
 } // namespace
@@ -104,9 +100,9 @@ void benchscenes::title(DrawList& list, int frame)
     quad(list, p.textures[1].get(), {0, 0, 600, 1000}, engine::Affine::scaling(0.8f, 0.8f), {600, 1000});
     label(list, "은빛 들판", 72, engine::Affine::translation(110, 830), 8);
     label(list, "S", 92, engine::Affine::translation(240, 720), 6);
-    DrawCommand& prompt = label(list, "화면을 터치해 주세요.", 24, engine::Affine::translation(150, 65), 6);
-    prompt.color.a = static_cast<std::uint8_t>(120 + (frame * 4) % 130);  // the blinking prompt
-    DrawCommand& ver = label(list, "Ver. 3", 20, {}, 2);
+    label(list, "화면을 터치해 주세요.", 24, engine::Affine::translation(150, 65), 6,
+          static_cast<std::uint8_t>(120 + (frame * 4) % 130));  // the blinking prompt
+    engine::DrawLabel& ver = label(list, "Ver. 3", 20, {}, 2);
     ver.shadow = true;
     ver.shadowX = 2;
     ver.shadowY = -2;
@@ -131,8 +127,7 @@ void benchscenes::stress(DrawList& list, int frame)
         c.size = {540, 40};
         c.color = {0, 0, 0, 128};
     }
-    DrawCommand& clip = list.add(DrawKind::ClipPush);
-    clip.clip = {20, 200, 500, 400};
+    list.addClip({20, 200, 500, 400});
     for (int i = 0; i < 20; ++i)
         label(list, i % 2 ? "12,345" : "콤보 67", 22, engine::Affine::translation(30, 200 + static_cast<float>(i) * 20), 2);
     list.add(DrawKind::ClipPop);
@@ -168,12 +163,14 @@ void benchscenes::battle(DrawList& list, int frame)
              {40, 40});
     quad(list, p.textures[2].get(), {0, 96, 96, 128}, engine::Affine::translation(222, 56), {96, 128});
     // The HUD: a bar, labels, a score that changes every few frames.
-    DrawCommand& hp = quad(list, DrawKind::Progress, 20, 920);
+    engine::DrawProgress* bar = nullptr;
+    DrawCommand& hp = list.addProgress(bar);
+    hp.world = engine::Affine::translation(20, 920);
     hp.source.texture = p.textures[2].get();
     hp.source.rect = {0, 240, 200, 16};
     hp.dest = {0, 0, 200, 16};
-    hp.progressKind = engine::ProgressKind::Bar;
-    hp.barFraction = {0, 0, 0.5f + 0.5f * std::sin(static_cast<float>(frame) * 0.05f), 1};
+    bar->kind = engine::ProgressKind::Bar;
+    bar->barFraction = {0, 0, 0.5f + 0.5f * std::sin(static_cast<float>(frame) * 0.05f), 1};
     static std::string score;
     score = std::to_string(1000 + frame / 4 * 10);
     label(list, score, 28, engine::Affine::translation(360, 905), 2);

@@ -45,16 +45,6 @@ protected:
                         timeout);
     }
 
-    /// A headless run's dump at frame 0: which start-up this build runs.
-    std::string firstDump() const
-    {
-        const ChildResult r = runChild({DUNMARE_HOST_BIN, "--headless", "--frames", "1", "--dump-at", "0", "--seed",
-                                        "7", "--save-dir", (m_dir / "save").string()},
-                                       {}, 30);
-        return r.output;
-    }
-    bool runsTheDemo() const { return firstDump().find("name=demo") != std::string::npos; }
-
     std::string file(const std::string& name) const { return (m_dir / name).string(); }
     std::string script(const std::string& text) const
     {
@@ -85,7 +75,7 @@ bool black(std::uint32_t c) { return c == 0x000000; }
 
 TEST_F(Window, OpensAtTheDesignSizeAndDrawsAPicture)
 {
-    const Screenshot s = shoot(30, "first.png");
+    const Screenshot s = shoot(30, "first.png", {"--demo"});
     ASSERT_GT(s.w, 0) << "no screenshot written";
     EXPECT_EQ(s.w, 540);
     EXPECT_EQ(s.h, 960);
@@ -96,11 +86,9 @@ TEST_F(Window, OpensAtTheDesignSizeAndDrawsAPicture)
 
 TEST_F(Window, DemoSceneCountsATapMadeThroughTheWindowsMouse)
 {
-    if (!runsTheDemo())
-        GTEST_SKIP() << "this build starts the game, not the host's demo scene (see the title tests)";
-    const Screenshot before = shoot(40, "untapped.png");
+    const Screenshot before = shoot(40, "untapped.png", {"--demo"});
     // The button sits at the centre; each tap counts up the number at (270, 620).
-    const Screenshot after = shoot(40, "tapped.png", {"--script", script("5 tap 270 480\n")});
+    const Screenshot after = shoot(40, "tapped.png", {"--demo", "--script", script("5 tap 270 480\n")});
     ASSERT_GT(before.w, 0);
     ASSERT_GT(after.w, 0);
     // The counter (design 200..340 x 580..660 = window rows 300..380 at scale 1).
@@ -111,8 +99,12 @@ TEST_F(Window, DemoSceneCountsATapMadeThroughTheWindowsMouse)
 
 TEST_F(Window, TheGameShowsItsTitleAfterTheLogoAndATapMovesOn)
 {
-    if (runsTheDemo())
-        GTEST_SKIP() << "this build has no game start-up yet: the host's demo scene runs (tested above)";
+    // 1.5 s in: the logo's white screen with the black bar at mid-height, right half.
+    const Screenshot logo = shoot(90, "logo.png");
+    ASSERT_GT(logo.w, 0);
+    EXPECT_GT(logo.count(0, 0, 540, 960, white), 540 * 960 / 2);
+    EXPECT_GT(logo.count(270, 466, 270, 20, black), 270 * 8 * 9 / 10);
+    EXPECT_EQ(logo.count(0, 466, 260, 20, black), 0);
     // The logo plays 3.5 s (210 frames); the title is up by frame 240.
     const Screenshot title = shoot(240, "title.png");
     ASSERT_GT(title.w, 0);
@@ -123,7 +115,7 @@ TEST_F(Window, TheGameShowsItsTitleAfterTheLogoAndATapMovesOn)
     // (window rows 40..140).
     EXPECT_GT(title.count(40, 40, 460, 100, white), 800);
     EXPECT_GT(title.count(40, 40, 460, 100, black), 800);
-    // The first touch opens the next state.
+    // The first touch opens the next state (on a fresh save the tutorial battle).
     const Screenshot next = shoot(300, "next.png", {"--script", script("250 tap 270 480\n")});
     ASSERT_GT(next.w, 0);
     EXPECT_GT(next.differences(title, 0, 0, 540, 960), 540 * 960 / 5);
@@ -132,7 +124,7 @@ TEST_F(Window, TheGameShowsItsTitleAfterTheLogoAndATapMovesOn)
 TEST_F(Window, BackKeyClosesTheDemoAndStatsReportTheRenderTime)
 {
     const auto start = std::chrono::steady_clock::now();
-    const ChildResult r = host({"--frames", "150", "--stats"});
+    const ChildResult r = host({"--demo", "--frames", "150", "--stats"});
     EXPECT_EQ(r.exitCode, 0) << r.output;
     // e.g. "stats: 60.0 fps | frame 16.67 ms | work 1.20 ms (max 3.10) | render 1.10 ms (present ...".
     const std::size_t at = r.output.find("stats: ");
@@ -148,9 +140,7 @@ TEST_F(Window, BackKeyClosesTheDemoAndStatsReportTheRenderTime)
     EXPECT_GT(frame, 0);
     EXPECT_LE(render, work + 1e-9);  // the rendering is part of the frame's work
 
-    if (!runsTheDemo())
-        return;  // the game's back key on the first screens waits for the title
-    const ChildResult back = host({"--frames", "600", "--script", script("10 back\n")});
+    const ChildResult back = host({"--demo", "--frames", "600", "--script", script("10 back\n")});
     EXPECT_EQ(back.exitCode, 0) << back.output;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_LT(seconds, 9.0) << "the back key did not end the demo before its 600 frames";

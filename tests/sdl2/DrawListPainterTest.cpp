@@ -75,6 +75,10 @@ protected:
     DrawCommand& quad(DrawList& list, DrawKind kind, float x, float y)
     {
         DrawCommand& c = list.add(kind);
+        return place(c, x, y);
+    }
+    DrawCommand& place(DrawCommand& c, float x, float y)
+    {
         c.source.texture = m_texture.get();
         c.source.rect = {0, 0, 20, 20};
         c.dest = {0, 0, 20, 20};
@@ -112,19 +116,20 @@ TEST_F(Painting, EveryCommandKindLandsWhereTheEngineSaysInOrder)
     box.size = {40, 40};
     box.color = {255, 255, 0, 255};
     quad(list, DrawKind::Quad, 100, 200);
-    DrawCommand& bar = quad(list, DrawKind::Progress, 200, 200);
-    bar.progressKind = engine::ProgressKind::Bar;
-    bar.barFraction = {0, 0.5f, 1, 0.5f};  // the top half
-    DrawCommand& radial = quad(list, DrawKind::Progress, 300, 200);
-    radial.progressKind = engine::ProgressKind::Radial;
-    radial.percent = 25;
-    DrawCommand& nine = quad(list, DrawKind::NineSlice, 100, 400);
-    nine.size = {200, 100};
-    nine.capInsets = {5, 5, 10, 10};
-    DrawCommand& clip = list.add(DrawKind::ClipPush);
-    clip.clip = {400, 600, 10, 10};
+    engine::DrawProgress* bar = nullptr;
+    place(list.addProgress(bar), 200, 200);
+    bar->kind = engine::ProgressKind::Bar;
+    bar->barFraction = {0, 0.5f, 1, 0.5f};  // the top half
+    engine::DrawProgress* radial = nullptr;
+    place(list.addProgress(radial), 300, 200);
+    radial->kind = engine::ProgressKind::Radial;
+    radial->percent = 25;
+    engine::DrawNineSlice* nine = nullptr;
+    place(list.addNineSlice(nine), 100, 400).size = {200, 100};
+    nine->capInsets = {5, 5, 10, 10};
+    list.addClip({400, 600, 10, 10});
     quad(list, DrawKind::Quad, 395, 595);  // only its middle shows
-    list.add(DrawKind::ClipPush).clip = {0, 0, 540, 960};  // left open: the painter closes it
+    list.addClip({0, 0, 540, 960});        // left open: the painter closes it
     paint(list);
 
     EXPECT_EQ(at(92, 192), (Rgba8{255, 255, 0, 255}));

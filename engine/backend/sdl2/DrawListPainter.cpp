@@ -74,28 +74,31 @@ ImageDraw DrawListPainter::picture(SdlRenderer& renderer, const DrawCommand& c)
 
 void DrawListPainter::label(SdlRenderer& renderer, const DrawList& list, const DrawCommand& c)
 {
-    const std::size_t first = std::min<std::size_t>(c.firstLine, list.lines.size());
-    const std::size_t count = std::min<std::size_t>(c.lineCount, list.lines.size() - first);
+    if (c.extra >= list.labels.size())
+        return;
+    const DrawLabel& lab = list.label(c);
+    const std::size_t first = std::min<std::size_t>(lab.firstLine, list.lines.size());
+    const std::size_t count = std::min<std::size_t>(lab.lineCount, list.lines.size() - first);
     m_lines.clear();
     for (std::size_t i = first; i < first + count; ++i) {
         const DrawTextLine& l = list.lines[i];
         m_lines.push_back({l.text, l.x, l.baselineTop});
     }
     TextStyle s;
-    s.font.assign(c.font);
-    s.size = c.fontSize;
+    s.font.assign(lab.font);
+    s.size = lab.fontSize;
     // The text colour is painted in; opacity (and a translucent colour) is
     // applied when drawing, so a fading label reuses one texture.
     s.colour = {c.color.r, c.color.g, c.color.b, 255};
-    s.outline = c.outlineWidth;
-    s.outlineColour = toRgba(c.outlineColor);
-    s.shadow = c.shadow;
-    s.shadowOffset = {c.shadowX, c.shadowY};
-    s.shadowBlur = c.shadowBlur;
-    s.shadowColour = toRgba(c.shadowColor);
+    s.outline = lab.outlineWidth;
+    s.outlineColour = toRgba(lab.outlineColor);
+    s.shadow = lab.shadow;
+    s.shadowOffset = {lab.shadowX, lab.shadowY};
+    s.shadowBlur = lab.shadowBlur;
+    s.shadowColour = toRgba(lab.shadowColor);
     s.boxW = c.size.width;
     s.boxH = c.size.height;
-    renderer.drawLines(m_lines.data(), m_lines.size(), s, c.lineHeight, toAffine(c.world), {255, 255, 255, c.color.a});
+    renderer.drawLines(m_lines.data(), m_lines.size(), s, lab.lineHeight, toAffine(c.world), {255, 255, 255, c.color.a});
 }
 
 void DrawListPainter::paint(const DrawList& list, SdlRenderer& renderer)
@@ -112,35 +115,39 @@ void DrawListPainter::paint(const DrawList& list, SdlRenderer& renderer)
             break;
         case DrawKind::Label: label(renderer, list, c); break;
         case DrawKind::Progress: {
-            if (!c.source.texture)
+            if (!c.source.texture || c.extra >= list.progress.size())
                 break;
+            const DrawProgress& p = list.progressOf(c);
             const ImageDraw d = picture(renderer, c);
-            if (c.progressKind == ProgressKind::Bar) {
-                const Rect& f = c.barFraction;
+            if (p.kind == ProgressKind::Bar) {
+                const Rect& f = p.barFraction;
                 renderer.drawImagePart(d, f.minX(), f.minY(), f.maxX(), f.maxY());
             } else {
                 std::array<PointF, 7> fan{};
-                const int n = ProgressShape::radialFan(c.percent, {c.midpointX, c.midpointY}, c.reverse, fan);
-                renderer.drawImageFan(d, {c.midpointX, c.midpointY}, fan.data(), n);
+                const int n = ProgressShape::radialFan(p.percent, {p.midpointX, p.midpointY}, p.reverse, fan);
+                renderer.drawImageFan(d, {p.midpointX, p.midpointY}, fan.data(), n);
             }
             break;
         }
         case DrawKind::NineSlice: {
-            if (!c.source.texture)
+            if (!c.source.texture || c.extra >= list.nineSlices.size())
                 break;
             ImageDraw d = picture(renderer, c);
             d.x = 0;
             d.y = 0;
             d.w = c.size.width;
             d.h = c.size.height;
-            const Rect& in = c.capInsets;
+            const Rect& in = list.nineSlice(c).capInsets;
             renderer.drawNineSlice(d, in.origin.x, in.origin.y, in.size.width, in.size.height);
             break;
         }
-        case DrawKind::ClipPush:
-            renderer.pushClip(c.clip.origin.x, c.clip.origin.y, c.clip.size.width, c.clip.size.height);
+        case DrawKind::ClipPush: {
+            // A clip the list does not hold clips everything rather than nothing.
+            const Rect r = c.extra < list.clips.size() ? list.clip(c) : Rect{};
+            renderer.pushClip(r.origin.x, r.origin.y, r.size.width, r.size.height);
             ++clips;
             break;
+        }
         case DrawKind::ClipPop:
             if (clips > 0) {
                 renderer.popClip();
