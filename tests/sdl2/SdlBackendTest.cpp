@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
@@ -153,4 +154,33 @@ TEST_F(DummyBackend, VibrationIsOneLogLineAndSoundsFollowTheEnginesIds)
     m_backend->audioStopSound(3);
     m_backend->audioStopSound(-1);
     m_backend->audioShutdown();
+}
+
+TEST_F(DummyBackend, ResizingMinimisingAndClosingReachTheEngine)
+{
+    drain();
+    SDL_SetWindowSize(m_backend->window().window(), 400, 500);
+    SDL_Event minimised{};
+    minimised.type = SDL_WINDOWEVENT;
+    minimised.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    SDL_PushEvent(&minimised);
+    SDL_Event restored = minimised;
+    restored.window.event = SDL_WINDOWEVENT_RESTORED;
+    SDL_PushEvent(&restored);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    std::vector<Type> kinds;
+    engine::Size resized;
+    for (const BackendEvent& e : drain()) {
+        kinds.push_back(e.type);
+        if (e.type == Type::Resized)
+            resized = e.size;
+    }
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), Type::Resized), kinds.end());
+    EXPECT_EQ(resized.width, 400);
+    EXPECT_EQ(resized.height, 500);
+    const std::vector<Type> tail(kinds.end() - 3, kinds.end());
+    EXPECT_EQ(tail, (std::vector{Type::EnteredBackground, Type::EnteringForeground, Type::Quit}));
 }
