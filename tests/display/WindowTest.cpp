@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -123,7 +122,6 @@ TEST_F(Window, TheGameShowsItsTitleAfterTheLogoAndATapMovesOn)
 
 TEST_F(Window, BackKeyClosesTheDemoAndStatsReportTheRenderTime)
 {
-    const auto start = std::chrono::steady_clock::now();
     const ChildResult r = host({"--demo", "--frames", "150", "--stats"});
     EXPECT_EQ(r.exitCode, 0) << r.output;
     // e.g. "stats: 60.0 fps | frame 16.67 ms | work 1.20 ms (max 3.10) | render 1.10 ms (present ...".
@@ -140,8 +138,9 @@ TEST_F(Window, BackKeyClosesTheDemoAndStatsReportTheRenderTime)
     EXPECT_GT(frame, 0);
     EXPECT_LE(render, work + 1e-9);  // the rendering is part of the frame's work
 
-    const ChildResult back = host({"--demo", "--frames", "600", "--script", script("10 back\n")});
+    // Back at frame 10 ends the demo: no dump of frame 600 is ever printed.
+    const ChildResult back = host({"--demo", "--frames", "600", "--dump-at", "5,600", "--script", script("10 back\n")});
     EXPECT_EQ(back.exitCode, 0) << back.output;
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LT(seconds, 9.0) << "the back key did not end the demo before its 600 frames";
+    EXPECT_NE(back.output.find("== frame 5"), std::string::npos) << back.output;
+    EXPECT_EQ(back.output.find("== frame 600"), std::string::npos) << "the back key did not end the demo";
 }
