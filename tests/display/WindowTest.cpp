@@ -118,6 +118,7 @@ TEST_F(Window, TheGameShowsItsTitleAfterTheLogoAndATapMovesOn)
     const Screenshot next = shoot(300, "next.png", {"--script", script("250 tap 270 480\n")});
     ASSERT_GT(next.w, 0);
     EXPECT_GT(next.differences(title, 0, 0, 540, 960), 540 * 960 / 5);
+    EXPECT_GT(next.distinctColours(0, 0, next.w, next.h), 16u);  // a picture, not an empty screen
 }
 
 TEST_F(Window, BackKeyClosesTheDemoAndStatsReportTheRenderTime)
