@@ -4,7 +4,9 @@
 
 #include "e2e/HostProcess.hpp"
 
+#include "data/DummyInfo.hpp"
 #include "data/GameFile.hpp"
+#include "data/QuestStageChk.hpp"
 
 #include "engine/Files.hpp"
 
@@ -162,6 +164,59 @@ TEST(HubRoad, EnglishLobbyRefusesInEnglishAndAsksNoReview)
     EXPECT_FALSE(has(r.dumpAt(230), "tex=res/sprite/popup/popupBox.png pos=(270,480) size=404x440 vis=1"));
     EXPECT_TRUE(has(r.dumpAt(290), "text=\"There is not enough key.\"")) << r.dumpAt(290);
     EXPECT_EQ(readSave(p).getTempValue1(1), 0);
+}
+
+TEST(HubRoad, ProcurementRunPaysOnceEvenWhenTheGameStopsOnItsPopup)
+{
+    e2e::HostProcess p;
+    writeSave(p, [](GameFile& s) {
+        for (int m = 0; m < 3; ++m) {
+            DummyInfo d = s.getDummyInfo(2 + m);
+            d.copies = 0;
+            d.level = 30;
+            s.setDummyInfo(2 + m, d);
+            s.setTeam(1, m, 2 + m);
+        }
+    });
+    const std::string intoProcurement = "220 tap 270 480\n"  // title
+                                        "240 tap 302 712\n"; // the procurement slot
+
+    // Run 1: team 1 leaves for the small warehouse.
+    e2e::HostResult r = play(p, intoProcurement + "260 drag 400 280 200 280 10\n" // to team 1
+                                                  "300 tap 361 189\n",          // start
+                             "320", "320");
+    ASSERT_EQ(r.status, 0) << r.err;
+    {
+        GameFile& s = readSave(p);
+        ASSERT_EQ(s.getProcureTeamIdx(0), 1);
+        ASSERT_EQ(s.getBettleProcureRefresh(0), 1);
+        s.setProcureNowCnt(0, 120); // the wins the battles count
+        ASSERT_TRUE(s.saveGame());
+    }
+    const GameFile& before = readSave(p);
+    const int money = before.getMoney();
+    const int qel = before.getQel();
+    const int runs = before.getQuestStageSave().counter[8];
+
+    // Run 2: completed; the game stops while the completion popup is open.
+    r = play(p, intoProcurement + "260 tap 361 189\n", "280", "280");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(has(r.dumpAt(280), "tex=res/sprite/popup/popupBox.png pos=(270,480) size=404x440 vis=1"));
+    GameFile& paid = readSave(p);
+    EXPECT_EQ(paid.getProcureTeamIdx(0), -1);
+    EXPECT_EQ(paid.getProcureNowCnt(0), 0);
+    EXPECT_EQ(paid.getQuestStageSave().counter[8], runs + 1);
+    const int moneyPaid = paid.getMoney();
+    const int qelPaid = paid.getQel();
+    EXPECT_TRUE(moneyPaid >= money && qelPaid >= qel);
+
+    // Run 3: the warehouse is idle; its button starts, it does not pay again.
+    r = play(p, intoProcurement + "260 tap 361 189\n", "300", "300");
+    ASSERT_EQ(r.status, 0) << r.err;
+    GameFile& after = readSave(p);
+    EXPECT_EQ(after.getMoney(), moneyPaid);
+    EXPECT_EQ(after.getQel(), qelPaid);
+    EXPECT_EQ(after.getQuestStageSave().counter[8], runs + 1);
 }
 
 } // namespace
