@@ -1,2 +1,78 @@
-// Placeholder until the host lands.
-int main() { return 0; }
+// dunmare: the desktop host. Plays the Android app's Java side around the
+// game and drives it, headless for now (see --help).
+
+#include "host/HeadlessRun.hpp"
+#include "host/HostOptions.hpp"
+#include "host/InputScript.hpp"
+#include "host/StartHook.hpp"
+
+#include "battle/waves/WaveDump.hpp"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace {
+
+/// A window backend exists once the SDL2 host code is built in.
+constexpr bool kHasWindowBackend = false;
+
+int usageError(const std::string& message)
+{
+    std::cerr << "dunmare: " << message << "\nTry 'dunmare --help'.\n";
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const HostOptions::Parsed parsed = HostOptions::parse(args, DUNMARE_PACKAGE_DIR);
+    if (!parsed.ok())
+        return usageError(parsed.error);
+    const HostOptions& options = parsed.options;
+    if (options.help) {
+        std::cout << HostOptions::helpText();
+        return 0;
+    }
+    if (options.hasWindow)
+        return kHasWindowBackend ? 0 : 1;
+    if (options.dumpWaves) {
+        waves::dumpWaveTablesCsv(std::cout);
+        return std::cout.good() ? 0 : 1;
+    }
+
+    std::error_code ec;
+    if (!std::filesystem::is_directory(options.resources, ec)) {
+        if (options.resources != DUNMARE_PACKAGE_DIR)
+            return usageError("--resources: no such directory '" + options.resources + "'");
+        std::cerr << "dunmare: the asset package " << options.resources
+                  << " is missing (build the asset_package target); assets show as placeholders\n";
+    }
+
+    InputScript script;
+    if (options.scriptFile) {
+        std::ifstream in(*options.scriptFile, std::ios::binary);
+        if (!in)
+            return usageError("--script: cannot read '" + *options.scriptFile + "': " + std::strerror(errno));
+        std::ostringstream text;
+        text << in.rdbuf();
+        InputScript::Parsed p = InputScript::parse(text.str(), *options.scriptFile);
+        if (!p.ok())
+            return usageError(p.error);
+        script = std::move(p.script);
+    }
+
+    if (!options.headless && !kHasWindowBackend)
+        std::cerr << "dunmare: this build has no window backend; running headless\n";
+    if (options.frames)
+        for (const std::int64_t f : options.dumpAt)
+            if (f > *options.frames)
+                std::cerr << "dunmare: --dump-at " << f << " is past --frames " << *options.frames << "\n";
+
+    return HeadlessRun(options, script, hostStartHook(), std::cout).run();
+}

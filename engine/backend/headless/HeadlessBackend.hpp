@@ -1,0 +1,38 @@
+#pragma once
+// The headless backend: no window, nothing drawn, the section metric for text,
+// PNG headers for image sizes, audio and vibration as no-ops (engine::Audio
+// and engine::Device record the calls). Time is whatever the caller steps.
+
+#include "engine/backend/Backend.hpp"
+
+#include <cstdint>
+
+namespace engine {
+
+class HeadlessBackend : public Backend {
+public:
+    /// The "window" size in pixels; 0x0 (default) means the design size.
+    void setFrameSize(Size s) { m_frame = s; }
+    [[nodiscard]] Size frameSize() const { return m_frame; }
+
+    Size openView(const std::string& name, const ContextAttributes& attributes) override;
+    void render(const DrawList& list, const View* view) override;
+
+    /// Frames rendered and commands in the last one (tests).
+    [[nodiscard]] std::uint64_t framesRendered() const { return m_framesRendered; }
+    [[nodiscard]] std::size_t lastCommandCount() const { return m_lastCommands; }
+    /// Views opened so far and the last one's name.
+    [[nodiscard]] int viewsOpened() const { return m_viewsOpened; }
+    [[nodiscard]] const std::string& lastViewName() const { return m_lastViewName; }
+    [[nodiscard]] const ContextAttributes& lastAttributes() const { return m_lastAttributes; }
+
+private:
+    Size m_frame;
+    std::uint64_t m_framesRendered = 0;
+    std::size_t m_lastCommands = 0;
+    int m_viewsOpened = 0;
+    std::string m_lastViewName;
+    ContextAttributes m_lastAttributes;
+};
+
+} // namespace engine

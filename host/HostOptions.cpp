@@ -1,0 +1,189 @@
+#include "host/HostOptions.hpp"
+
+#include <algorithm>
+#include <charconv>
+
+namespace {
+
+template <class Int>
+std::optional<Int> wholeNumber(const std::string& s)
+{
+    Int v{};
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (s.empty() || ec != std::errc{} || end != s.data() + s.size())
+        return std::nullopt;
+    return v;
+}
+
+} // namespace
+
+const char* HostOptions::helpText()
+{
+    return R"(usage: dunmare [options]
+
+Plays the Android app's Java side and runs the game on the desktop.
+
+Options:
+  --lang 0|1|2          language given to the game at start: 0 Korean, 1 Japanese,
+                        2 English (default 0)
+  --start-flag N        start-up flag given with the language (default 0)
+  --purchase success|fail|never
+                        answer to in-app purchase requests, 30 frames after the
+                        request (default success); never leaves them pending
+  --headless            no window: frames run as fast as they can
+  --frames N            stop after N frames (a headless run without it goes on
+                        until the game exits)
+  --save-dir DIR        directory of the save file (default: the per-user data
+                        directory, e.g. ~/.local/share/dunmare/)
+  --seed N              seed of the shared random generator (0..4294967295);
+                        without it a fresh seed is drawn and logged for replay
+  --script FILE         input events by frame number (grammar below)
+  --dump-at F1,F2,...   print the node tree after those frames, each preceded by
+                        a line "== frame F"; 0 is right after launch
+  --resources DIR       asset package to load (default: the one the build made)
+  --has-window          exit status 0 if this build has a window backend, else 1
+  --dump-waves          print every fixed wave table as CSV and exit
+  --help                this text
+
+Options take their value as the next argument or after '='. A bad option or
+script line is reported and the exit status is 2. Otherwise the status is the
+one the game exits with, 0 when the run stops after --frames.
+
+Script: one event a line, "FRAME EVENT ARGS", '#' starts a comment. Frames count
+from 1 and never go down from one line to the next; an event of frame F is
+delivered at the start of frame F. Coordinates are design points (540 x 960,
+origin bottom-left).
+  F tap X Y                    touch down and up at X,Y
+  F drag X1 Y1 X2 Y2 [N]       down at X1,Y1 in frame F, N moves (default 10),
+                               one a frame, the last at X2,Y2 then up in frame F+N
+  F down X Y | move X Y | up X Y   one touch step
+  F back                       press and release the back key
+  F key CODE                   press and release key CODE (back is 6)
+  F press CODE | release CODE  one key step
+  F background | foreground    the app leaves / returns to the screen
+Only one touch is down at a time.
+Example:
+  120 tap 270 480
+  200 drag 100 800 400 800 20
+  400 back
+)";
+}
+
+HostOptions::Parsed HostOptions::parse(const std::vector<std::string>& args, const std::string& defaultResources)
+{
+    Parsed p;
+    HostOptions& o = p.options;
+    o.resources = defaultResources;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> inlineValue;
+        if (const auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            inlineValue = name.substr(eq + 1);
+            name = name.substr(0, eq);
+        }
+        const auto fail = [&](const std::string& why) {
+            p.error = name + ": " + why;
+            return p;
+        };
+        const auto flag = [&]() {
+            if (inlineValue)
+                p.error = name + ": takes no value";
+            return !inlineValue;
+        };
+        std::string value;
+        const auto take = [&]() {
+            if (inlineValue) {
+                value = *inlineValue;
+                return true;
+            }
+            if (i + 1 >= args.size())
+                return false;
+            value = args[++i];
+            return true;
+        };
+
+        if (name == "--help" || name == "-h") {
+            if (!flag())
+                return p;
+            o.help = true;
+        } else if (name == "--headless") {
+            if (!flag())
+                return p;
+            o.headless = true;
+        } else if (name == "--has-window") {
+            if (!flag())
+                return p;
+            o.hasWindow = true;
+        } else if (name == "--dump-waves") {
+            if (!flag())
+                return p;
+            o.dumpWaves = true;
+        } else if (name == "--lang" || name == "--start-flag" || name == "--purchase" || name == "--frames" ||
+                   name == "--save-dir" || name == "--seed" || name == "--script" || name == "--dump-at" ||
+                   name == "--resources") {
+            if (!take())
+                return fail("needs a value");
+            if (name == "--lang") {
+                const auto v = wholeNumber<int>(value);
+                if (!v || *v < 0 || *v > 2)
+                    return fail("expected 0, 1 or 2, got '" + value + "'");
+                o.language = *v;
+            } else if (name == "--start-flag") {
+                const auto v = wholeNumber<int>(value);
+                if (!v)
+                    return fail("expected a whole number, got '" + value + "'");
+                o.startFlag = *v;
+            } else if (name == "--purchase") {
+                if (value == "success")
+                    o.purchase = PurchaseAnswer::Success;
+                else if (value == "fail")
+                    o.purchase = PurchaseAnswer::Fail;
+                else if (value == "never")
+                    o.purchase = PurchaseAnswer::Never;
+                else
+                    return fail("expected success, fail or never, got '" + value + "'");
+            } else if (name == "--frames") {
+                const auto v = wholeNumber<std::int64_t>(value);
+                if (!v || *v < 0)
+                    return fail("expected a frame count of 0 or more, got '" + value + "'");
+                o.frames = *v;
+            } else if (name == "--seed") {
+                const auto v = wholeNumber<std::uint32_t>(value);
+                if (!v)
+                    return fail("expected a whole number 0..4294967295, got '" + value + "'");
+                o.seed = *v;
+            } else if (name == "--dump-at") {
+                std::size_t start = 0;
+                while (true) {
+                    const auto comma = value.find(',', start);
+                    const std::string item = value.substr(start, comma - start);
+                    const auto v = wholeNumber<std::int64_t>(item);
+                    if (!v || *v < 0)
+                        return fail("expected frame numbers like 0,120,300, got '" + item + "' in '" + value + "'");
+                    o.dumpAt.push_back(*v);
+                    if (comma == std::string::npos)
+                        break;
+                    start = comma + 1;
+                }
+            } else {
+                if (value.empty())
+                    return fail("needs a non-empty value");
+                if (name == "--save-dir")
+                    o.saveDir = value;
+                else if (name == "--script")
+                    o.scriptFile = value;
+                else
+                    o.resources = value;
+            }
+        } else if (name.rfind("-", 0) == 0) {
+            p.error = "unknown option '" + args[i] + "'";
+            return p;
+        } else {
+            p.error = "unexpected argument '" + args[i] + "'";
+            return p;
+        }
+    }
+    std::sort(o.dumpAt.begin(), o.dumpAt.end());
+    o.dumpAt.erase(std::unique(o.dumpAt.begin(), o.dumpAt.end()), o.dumpAt.end());
+    return p;
+}

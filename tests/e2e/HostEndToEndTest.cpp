@@ -1,0 +1,134 @@
+#include "e2e/HostProcess.hpp"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+
+namespace {
+
+using e2e::HostProcess;
+using e2e::HostResult;
+
+/// The dump line of the node named `name`, or "".
+std::string nodeLine(const std::string& dump, const std::string& name)
+{
+    std::istringstream in(dump);
+    for (std::string line; std::getline(in, line);)
+        if (line.find(" name=" + name + " ") != std::string::npos)
+            return line;
+    return {};
+}
+
+std::string field(const std::string& line, const std::string& key)
+{
+    std::smatch m;
+    const std::regex re(" " + key + "=(\"[^\"]*\"|\\S+)");
+    return std::regex_search(line, m, re) ? m[1].str() : std::string();
+}
+
+/// A headless, seeded run with its save file in the scratch directory.
+std::vector<std::string> headless(const HostProcess& p, std::vector<std::string> more)
+{
+    std::vector<std::string> args = {"--headless", "--seed", "1", "--save-dir", p.dir()};
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+TEST(HostEndToEnd, ScriptedTapChangesTheDumpedTree)
+{
+    HostProcess p;
+    const std::string script = p.script("# tap the button in the middle of the screen\n"
+                                        "30 tap 270 480\n");
+    const HostResult r = p.run(headless(p, {"--frames", "40", "--script", script, "--dump-at", "0,10,40"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+
+    const std::string before = r.dumpAt(10);
+    const std::string after = r.dumpAt(40);
+    ASSERT_FALSE(r.dumpAt(0).empty()) << r.out;
+    ASSERT_FALSE(before.empty()) << r.out;
+    ASSERT_FALSE(after.empty()) << r.out;
+    for (const char* name : {"demo", "background", "gun", "star", "title", "counter", "button", "buttonLabel"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(nodeLine(before, name).empty()) << before;
+    }
+    EXPECT_EQ(field(nodeLine(before, "background"), "tex"), "res/sprite/demo/background.png");
+    EXPECT_EQ(field(nodeLine(before, "counter"), "text"), "\"0\"");
+    EXPECT_EQ(field(nodeLine(after, "counter"), "text"), "\"1\"") << after;
+    EXPECT_EQ(field(nodeLine(before, "buttonLabel"), "text"), "\"TAP\"");
+    EXPECT_EQ(field(nodeLine(after, "buttonLabel"), "text"), "\"TAPPED\"");
+    // Assets come from the generated package: no placeholder was needed.
+    EXPECT_EQ(r.err.find("missing"), std::string::npos) << r.err;
+}
+
+TEST(HostEndToEnd, DragSteersTheGunAndBackgroundStopsTheClock)
+{
+    HostProcess p;
+    const std::string script = p.script("10 drag 270 100 400 100 10\n"
+                                        "30 background\n"
+                                        "60 foreground\n");
+    const HostResult r = p.run(headless(p, {"--frames", "70", "--script", script, "--dump-at", "5,25,35,55,70"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(field(nodeLine(r.dumpAt(5), "gun"), "pos"), "(270,120)");
+    EXPECT_EQ(field(nodeLine(r.dumpAt(25), "gun"), "pos"), "(400,120)");
+    // In the background no frame runs: the star's spin stands still.
+    const std::string spin35 = field(nodeLine(r.dumpAt(35), "star"), "rot");
+    EXPECT_FALSE(spin35.empty());
+    EXPECT_EQ(field(nodeLine(r.dumpAt(55), "star"), "rot"), spin35);
+    EXPECT_NE(field(nodeLine(r.dumpAt(70), "star"), "rot"), spin35);
+}
+
+TEST(HostEndToEnd, BackKeyEndsTheRunAfterItsFrame)
+{
+    HostProcess p;
+    const std::string script = p.script("20 back\n");
+    const HostResult r = p.run(headless(p, {"--frames", "100", "--script", script, "--dump-at", "19,20,50"}));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_FALSE(r.dumpAt(20).empty());
+    EXPECT_TRUE(r.dumpAt(50).empty()) << "the run went on after the exit request";
+}
+
+TEST(HostEndToEnd, RunWithoutSeedLogsTheSeedToReplay)
+{
+    HostProcess p;
+    const HostResult r = p.run({"--headless", "--frames", "1", "--save-dir", p.dir()});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(std::regex_search(r.err, std::regex("replay with --seed \\d+"))) << r.err;
+}
+
+TEST(HostEndToEnd, BadOptionsAndScriptLinesExitWithStatusTwo)
+{
+    HostProcess p;
+    const std::string bad = p.script("10 tap 1 2\n11 jump 3 4\n", "bad.txt");
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--lang", "7"}, "dunmare: --lang: expected 0, 1 or 2, got '7'"},
+        {{"--frames"}, "dunmare: --frames: needs a value"},
+        {{"--bogus"}, "dunmare: unknown option '--bogus'"},
+        {{"--script", bad}, "dunmare: " + bad + ":2: unknown event 'jump'"},
+        {{"--script", p.dir() + "/none.txt"}, "dunmare: --script: cannot read '" + p.dir() + "/none.txt'"},
+        {{"--resources", p.dir() + "/nowhere"}, "dunmare: --resources: no such directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        const HostResult r = p.run(c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_TRUE(r.out.empty());
+    }
+}
+
+TEST(HostEndToEnd, HelpAndWindowQuery)
+{
+    HostProcess p;
+    const HostResult help = p.run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("usage: dunmare"), std::string::npos);
+    // 1 until the window backend is built into the host.
+    EXPECT_EQ(p.run({"--has-window"}).status, 1);
+}
+
+} // namespace

@@ -1,0 +1,117 @@
+#include "host/InputScript.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using K = ScriptStep::Kind;
+
+std::string describe(const ScriptStep& s)
+{
+    static const char* const kNames[] = {"down", "move", "up", "tap", "press", "release", "background", "foreground"};
+    std::string out = std::to_string(s.frame) + " " + kNames[static_cast<int>(s.kind)];
+    if (s.kind == K::KeyPress || s.kind == K::KeyRelease)
+        out += " " + std::to_string(s.key);
+    else if (s.kind != K::Background && s.kind != K::Foreground) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, " %g,%g", s.x, s.y);
+        out += buf;
+    }
+    return out;
+}
+
+std::vector<std::string> steps(const InputScript& script)
+{
+    std::vector<std::string> out;
+    for (const ScriptStep& s : script.steps())
+        out.push_back(describe(s));
+    return out;
+}
+
+TEST(InputScript, ExpandsEveryEventIntoStepsInFrameOrder)
+{
+    const auto p = InputScript::parse("# a comment line\n"
+                                      "\n"
+                                      "10 tap 270 480      # trailing comment\r\n"
+                                      "20 drag 100 800 400 500 3\n"
+                                      "21 back\n"
+                                      "30 down 1.5 2.5\n"
+                                      "31 move 3 4\n"
+                                      "32 up 5 6\n"
+                                      "40 key 82\n"
+                                      "41 press 6\n"
+                                      "41 release 6\n"
+                                      "50 background\n"
+                                      "60 foreground\n",
+                                      "run.txt");
+    ASSERT_TRUE(p.ok()) << p.error;
+    const std::vector<std::string> expected = {
+        "10 tap 270,480",
+        "20 down 100,800", "21 move 200,700", "21 press 6", "21 release 6", "22 move 300,600", "23 move 400,500",
+        "23 up 400,500",
+        "30 down 1.5,2.5", "31 move 3,4", "32 up 5,6",
+        "40 press 82", "40 release 82", "41 press 6", "41 release 6",
+        "50 background", "60 foreground",
+    };
+    EXPECT_EQ(steps(p.script), expected);
+    EXPECT_EQ(p.script.lastFrame(), 60);
+    EXPECT_EQ(p.script.steps()[0].line, 3);
+}
+
+TEST(InputScript, DragDefaultsToTenFrames)
+{
+    const auto p = InputScript::parse("5 drag 0 0 100 0\n", "s");
+    ASSERT_TRUE(p.ok());
+    ASSERT_EQ(p.script.steps().size(), 12u);
+    EXPECT_EQ(describe(p.script.steps()[1]), "6 move 10,0");
+    EXPECT_EQ(describe(p.script.steps().back()), "15 up 100,0");
+}
+
+TEST(InputScript, BadLinesAreReportedAsFileAndLine)
+{
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"tap 1 2", "s.txt:1: expected a frame number, got 'tap'"},
+        {"0 tap 1 2", "s.txt:1: frame 0: frames count from 1"},
+        {"-4 tap 1 2", "s.txt:1: frame -4: frames count from 1"},
+        {"7", "s.txt:1: frame 7 has no event"},
+        {"# c\n10 tap 1 2\n5 tap 1 2", "s.txt:3: frame 5 comes before frame 10 of line 2; keep the lines in frame order"},
+        {"1 tapp 1 2", "s.txt:1: unknown event 'tapp' (tap, drag, down, move, up, back, key, press, release, "
+                       "background, foreground)"},
+        {"1 tap 1", "s.txt:1: 'tap' takes X Y, got 1 argument(s)"},
+        {"1 tap 1 2 3", "s.txt:1: 'tap' takes X Y, got 3 argument(s)"},
+        {"1 tap x 2", "s.txt:1: bad coordinate 'x'"},
+        {"1 tap 1e9 2", "s.txt:1: bad coordinate '1e9'"},
+        {"1 tap nan 2", "s.txt:1: bad coordinate 'nan'"},
+        {"1 drag 1 2 3", "s.txt:1: 'drag' takes X1 Y1 X2 Y2 [FRAMES], got 3 argument(s)"},
+        {"1 drag 1 2 3 4 0", "s.txt:1: drag frames must be a whole number 1..100000, got '0'"},
+        {"1 back 6", "s.txt:1: 'back' takes no arguments, got 1"},
+        {"1 key", "s.txt:1: 'key' takes CODE, got 0 argument(s)"},
+        {"1 key -6", "s.txt:1: key code must be a whole number of 0 or more, got '-6'"},
+        {"1 move 1 2", "s.txt:1: 'move' without a touch down"},
+        {"1 down 1 2\n2 up 1 2\n3 up 1 2", "s.txt:3: 'up' without a touch down"},
+        {"1 down 1 2\n2 tap 1 2", "s.txt:2: a touch is already down (from line 1)"},
+        {"1 drag 0 0 9 9 5\n4 tap 1 2", "s.txt:2: a touch is already down (from line 1, until frame 6)"},
+        {"1 drag 0 0 9 9 5\n3 move 1 2", "s.txt:2: the drag of line 1 holds the touch until frame 6"},
+        {"1 background\n2 background", "s.txt:2: already in the background (since line 1)"},
+        {"1 foreground", "s.txt:1: foreground without a background before it"},
+        {"1 background x", "s.txt:1: 'background' takes no arguments, got 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const auto p = InputScript::parse(c.script, "s.txt");
+        EXPECT_EQ(p.error, c.error);
+        EXPECT_TRUE(p.script.steps().empty());
+    }
+}
+
+TEST(InputScript, TouchesFollowEachOtherOnceReleased)
+{
+    const auto p = InputScript::parse("1 drag 0 0 9 9 5\n7 tap 1 2\n8 down 1 1\n9 up 1 1\n9 tap 3 3\n", "s");
+    EXPECT_TRUE(p.ok()) << p.error;
+}
+
+} // namespace

@@ -1,0 +1,103 @@
+#pragma once
+// The asset manifest: one asset a line,
+//
+//     name width height [frame=x,y,w,h ...] [hint ...]    # comment
+//
+// A `#` that begins a token starts a comment. Atlases (.plist) list their
+// texture size and frames (pixels, origin top-left); tile maps their pixel
+// size; sounds and fonts `0 0`. Hints are key=value tokens the engine
+// ignores:
+//
+//     color=rrggbb          fill colour (else a stable hash of the name)
+//     shape=rect|round|circle|diamond|frame|bar|none   picture outline [rect]
+//     cell=WxH              digit strip cell [width/10 x height]
+//     first=C               digit strip's first character ['0']
+//     tile=WxH              tile map tile size [32x32, else a divisor of both sides]
+//     len=SECONDS           sound length, 0.05..5 [0.25]
+//     from=/abs/path.ttf    font source (else the built-in table)
+//
+// The kind of an asset follows from its name: .plist atlas; .png/.jpg under
+// res/number/ (or with cell=) digit strip, else picture; .tmx tile map;
+// .mp3/.ogg/.wav sound; .ttf/.otf font.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace assetgen {
+
+enum class AssetKind { Picture, DigitStrip, Atlas, TileMap, Sound, Font };
+
+enum class Shape { Rect, Round, Circle, Diamond, Frame, Bar, None };
+
+struct Rgb {
+    std::uint8_t r = 0, g = 0, b = 0;
+    bool operator==(const Rgb&) const = default;
+};
+
+/// One named rectangle of an atlas, in texture pixels, origin top-left.
+struct AtlasFrame {
+    std::string name;
+    int x = 0, y = 0, w = 0, h = 0;
+    bool operator==(const AtlasFrame&) const = default;
+};
+
+/// One asset of the manifest with every default already applied.
+struct ManifestEntry {
+    std::string name;               //!< relative path inside the package
+    int width = 0;                  //!< pixels; 0 for sounds and fonts
+    int height = 0;                 //!< pixels; 0 for sounds and fonts
+    AssetKind kind = AssetKind::Picture;
+    std::vector<AtlasFrame> frames; //!< atlases only, in manifest order
+    std::optional<Rgb> color;       //!< from color=; else the painter hashes the name
+    Shape shape = Shape::Rect;
+    int cellWidth = 0;              //!< digit strips
+    int cellHeight = 0;             //!< digit strips
+    char firstChar = '0';           //!< digit strips
+    int tileWidth = 0;              //!< tile maps
+    int tileHeight = 0;             //!< tile maps
+    double seconds = 0.25;          //!< sounds
+    std::string fontSource;         //!< fonts: absolute path of the file to copy
+    std::string fontPackage;        //!< fonts: Debian package that installs fontSource, if known
+    int line = 0;                   //!< 1-based line in the manifest
+
+    /// Every field that shapes the generated files, as one string: equal
+    /// strings give byte-identical output (comments and hint order do not count).
+    [[nodiscard]] std::string canonical() const;
+
+    /// The atlas's texture: the .png beside the .plist with the same stem.
+    [[nodiscard]] std::string atlasTexture() const;
+    /// A tile map's tile set image: "<stem>_tiles.png" beside the .tmx.
+    [[nodiscard]] std::string tileSetImage() const;
+};
+
+struct ManifestError {
+    int line = 0; //!< 1-based; 0 for errors of the whole file
+    std::string message;
+};
+
+class Manifest {
+public:
+    /// Parses the whole text; never stops at the first error, so one run
+    /// reports every bad line. A repeated name with the same definition is
+    /// kept once; with a different one it is an error naming both lines.
+    [[nodiscard]] static Manifest parse(std::string_view text);
+
+    [[nodiscard]] const std::vector<ManifestEntry>& entries() const { return m_entries; }
+    [[nodiscard]] const std::vector<ManifestError>& errors() const { return m_errors; }
+    [[nodiscard]] bool ok() const { return m_errors.empty(); }
+    /// The manifest the package carries for the engine: one line per entry,
+    /// `name width height [frame=x,y,w,h ...]`, with comments and hints dropped
+    /// so that any reader of the plain form accepts every line.
+    [[nodiscard]] std::string packagedText() const;
+    /// The entry named exactly `name`, or null.
+    [[nodiscard]] const ManifestEntry* find(std::string_view name) const;
+
+private:
+    std::vector<ManifestEntry> m_entries; //!< manifest order, duplicates dropped
+    std::vector<ManifestError> m_errors;  //!< line order
+};
+
+} // namespace assetgen
