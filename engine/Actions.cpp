@@ -55,8 +55,8 @@ public:
         double ox = 0, oy = 0;
         offset(t, ox, oy);
         n->setPosition({static_cast<float>(m_baseX + ox), static_cast<float>(m_baseY + oy)});
-        // Read back what was stored: GCC 12 at -O2 has been seen to keep the
-        // unrounded doubles here when the floats are copied directly.
+        // Remember the float actually stored, not the double we computed, so
+        // the next step's difference holds only what other movers changed.
         const Vec2 written = n->position();
         m_lastX = written.x;
         m_lastY = written.y;

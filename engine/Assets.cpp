@@ -105,12 +105,12 @@ int Assets::parseManifest(std::string_view text)
                   e.width >= 0 && e.height >= 0;
         e.name = std::string(tokens[0]);
         for (std::size_t i = 3; ok && i < tokens.size(); ++i) {
+            // name=x,y,w,h is a frame; anything else (color=..., shape=...) is a
+            // hint for the asset generator and means nothing here.
             const std::size_t eq = tokens[i].rfind('=');
             Rect r;
-            if (eq == std::string_view::npos || eq == 0 || !parseRect(tokens[i].substr(eq + 1), r)) {
-                ok = false;
-                break;
-            }
+            if (eq == std::string_view::npos || eq == 0 || !parseRect(tokens[i].substr(eq + 1), r))
+                continue;
             e.frames.emplace_back(std::string(tokens[i].substr(0, eq)), r);
         }
         if (!ok) {

@@ -8,9 +8,10 @@
 //
 // Manifest (`assets.manifest` at the resource root), UTF-8, one asset a line,
 // '#' starts a comment:
-//   name width height [frame=x,y,w,h ...]
+//   name width height [frame=x,y,w,h ...] [hint ...]
 // Atlases give their texture's size and their frames (pixels, origin
-// top-left), tile maps their pixel size, sounds and fonts 0 0:
+// top-left), tile maps their pixel size, sounds and fonts 0 0. Other
+// key=value tokens (the asset generator's hints) are ignored:
 //   res/sprite/chars/c1.plist 512 1024 c1.png=0,0,268,608
 
 #include "engine/Rect.hpp"

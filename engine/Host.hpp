@@ -2,7 +2,8 @@
 // The platform-independent host: start-up, lifecycle and the frame loop over
 // the current Backend. The SDL program and HeadlessHost both drive one.
 //
-//   launch():  start function (engine::onStart by default: creates the
+//   launch():  loads assets.manifest (if the resource root has one), runs the
+//              start function (engine::onStart in a real program: creates the
 //              application), then contextAttributes(), then launched().
 //   frame():   forward the backend's events, then one Director::step().
 //   run():     frame() paced to the wall clock until requestExit() (or a quit
@@ -51,3 +52,11 @@ private:
 };
 
 } // namespace engine
+
+// Example (a desktop main):
+//   engine::Files::setResourceRoot(packageDir);
+//   SdlBackend backend;                  // an engine::Backend
+//   engine::Backend::install(&backend);
+//   engine::Host host([] { engine::onStart(); });
+//   if (!host.launch()) return 1;
+//   return host.run();

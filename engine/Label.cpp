@@ -111,27 +111,28 @@ void Label::draw(DrawList& out, const Affine& world)
         top = (size.height + block) * 0.5f;
     else if (m_vAlign == VAlign::Bottom)
         top = block;
-    DrawCommand& c = out.add(DrawKind::Label);
+    DrawLabel* d = nullptr;
+    DrawCommand& c = out.addLabel(d);
     c.world = world;
     c.size = size;
     const Rgb tint = color();
     c.color = {static_cast<std::uint8_t>(m_textColor.r * tint.r / 255), static_cast<std::uint8_t>(m_textColor.g * tint.g / 255),
                static_cast<std::uint8_t>(m_textColor.b * tint.b / 255),
                static_cast<std::uint8_t>(m_textColor.a * opacity() / 255)};
-    c.font = m_font;
-    c.fontSize = m_fontSize;
-    c.lineHeight = lh;
-    c.outlineColor = m_outlineColor;
-    c.outlineWidth = m_outlineWidth;
-    c.shadow = m_shadow;
-    c.shadowColor = m_shadowColor;
-    c.shadowX = m_shadowOffset.x;
-    c.shadowY = m_shadowOffset.y;
-    c.shadowBlur = m_shadowBlur;
-    c.hAlign = static_cast<std::uint8_t>(m_hAlign);
-    c.vAlign = static_cast<std::uint8_t>(m_vAlign);
-    c.firstLine = static_cast<std::uint32_t>(out.lines.size());
-    c.lineCount = static_cast<std::uint32_t>(m_lines.size());
+    d->font = m_font;
+    d->fontSize = m_fontSize;
+    d->lineHeight = lh;
+    d->outlineColor = m_outlineColor;
+    d->outlineWidth = m_outlineWidth;
+    d->shadow = m_shadow;
+    d->shadowColor = m_shadowColor;
+    d->shadowX = m_shadowOffset.x;
+    d->shadowY = m_shadowOffset.y;
+    d->shadowBlur = m_shadowBlur;
+    d->hAlign = static_cast<std::uint8_t>(m_hAlign);
+    d->vAlign = static_cast<std::uint8_t>(m_vAlign);
+    d->firstLine = static_cast<std::uint32_t>(out.lines.size());
+    d->lineCount = static_cast<std::uint32_t>(m_lines.size());
     const std::string_view text = m_text;
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
         const TextLine& l = m_lines[i];

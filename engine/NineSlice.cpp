@@ -34,10 +34,11 @@ void NineSlice::setCapInsets(const Rect& insets)
 
 void NineSlice::draw(DrawList& out, const Affine& world)
 {
-    DrawCommand& c = out.add(DrawKind::NineSlice);
+    DrawNineSlice* d = nullptr;
+    DrawCommand& c = out.addNineSlice(d);
     c.world = world;
     c.source = {m_texture, m_rect, false};
-    c.capInsets = m_insets;
+    d->capInsets = m_insets;
     c.size = contentSize();
     c.dest = {0, 0, contentSize().width, contentSize().height};
     c.color = {color().r, color().g, color().b, opacity()};

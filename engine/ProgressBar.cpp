@@ -50,7 +50,8 @@ void ProgressBar::draw(DrawList& out, const Affine& world)
     Rect dest;
     if (!m_sprite->quad(source, dest))
         return;
-    DrawCommand& c = out.add(DrawKind::Progress);
+    DrawProgress* d = nullptr;
+    DrawCommand& c = out.addProgress(d);
     c.world = world;
     c.source = source;
     c.dest = dest;
@@ -58,14 +59,14 @@ void ProgressBar::draw(DrawList& out, const Affine& world)
     c.flipY = m_sprite->isFlippedY();
     c.color = {color().r, color().g, color().b, opacity()};
     c.size = contentSize();
-    c.progressKind = m_type == Type::Bar ? ProgressKind::Bar : ProgressKind::Radial;
-    c.percent = m_percent;
-    c.midpointX = m_midpoint.x;
-    c.midpointY = m_midpoint.y;
-    c.rateX = m_rate.x;
-    c.rateY = m_rate.y;
-    c.reverse = m_reverse;
-    c.barFraction = barFraction();
+    d->kind = m_type == Type::Bar ? ProgressKind::Bar : ProgressKind::Radial;
+    d->percent = m_percent;
+    d->midpointX = m_midpoint.x;
+    d->midpointY = m_midpoint.y;
+    d->rateX = m_rate.x;
+    d->rateY = m_rate.y;
+    d->reverse = m_reverse;
+    d->barFraction = barFraction();
 }
 
 void ProgressBar::describe(NodeDescription& d) const

@@ -209,10 +209,9 @@ void ScrollView::visit(DrawList& out, const Affine& parentWorld)
     if (!isVisible())
         return;
     const Affine world = parentWorld * nodeToParentTransform();
-    DrawCommand& push = out.add(DrawKind::ClipPush);
+    DrawCommand& push = out.addClip(world.applyBounds({0, 0, viewSize().width, viewSize().height}));
     push.world = world;
     push.size = viewSize();
-    push.clip = world.applyBounds({0, 0, viewSize().width, viewSize().height});
     Node::visit(out, parentWorld);
     out.add(DrawKind::ClipPop);
 }

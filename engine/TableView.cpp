@@ -36,9 +36,17 @@ Vec2 TableView::cellOrigin(std::size_t index) const
     return {0, i * m_cell.height};
 }
 
+void TableView::pruneUsed() const
+{
+    std::erase_if(m_used, [this](const NodeRef<TableViewCell>& r) {
+        const TableViewCell* c = r.get();
+        return !c || c->parent() != container();
+    });
+}
+
 void TableView::recycle(TableViewCell* cell)
 {
-    std::erase(m_used, cell);
+    std::erase(m_used, NodeRef<TableViewCell>(cell));
     cell->stopActions();
     cell->cancelAll();
     cell->setIndex(TableViewCell::kNoIndex);
@@ -58,18 +66,28 @@ TableViewCell* TableView::reusableCell()
 
 TableViewCell* TableView::cellAtIndex(std::size_t index) const
 {
-    for (TableViewCell* c : m_used)
-        if (c->index() == index)
-            return c;
+    pruneUsed();
+    for (const auto& r : m_used)
+        if (r->index() == index)
+            return r.get();
     return nullptr;
 }
 
-std::vector<TableViewCell*> TableView::shownCells() const { return m_used; }
+std::vector<TableViewCell*> TableView::shownCells() const
+{
+    pruneUsed();
+    std::vector<TableViewCell*> out;
+    out.reserve(m_used.size());
+    for (const auto& r : m_used)
+        out.push_back(r.get());
+    return out;
+}
 
 void TableView::reload()
 {
+    pruneUsed();
     while (!m_used.empty())
-        recycle(m_used.back());
+        recycle(m_used.back().get());
     m_touched.reset();
     if (!isVisible() || !m_source) {
         m_needsReload = true; // a hidden table is never queried
@@ -120,8 +138,9 @@ void TableView::layoutCells()
         first = static_cast<std::size_t>(std::clamp(a, 0.0, static_cast<double>(m_count)));
         last = static_cast<std::size_t>(std::clamp(b, 0.0, static_cast<double>(m_count)));
     }
+    pruneUsed();
     for (std::size_t k = m_used.size(); k-- > 0;) {
-        TableViewCell* c = m_used[k];
+        TableViewCell* c = m_used[k].get();
         if (c->index() >= m_count || !shown(c->index()))
             recycle(c);
     }
@@ -136,8 +155,8 @@ void TableView::layoutCells()
         if (cell->parent() != container())
             container()->addChild(cell);
         m_used.insert(std::upper_bound(m_used.begin(), m_used.end(), i,
-                                       [](std::size_t v, const TableViewCell* c) { return v < c->index(); }),
-                      cell);
+                                       [](std::size_t v, const NodeRef<TableViewCell>& c) { return v < c->index(); }),
+                      NodeRef<TableViewCell>(cell));
     }
     m_layingOut = false;
 }
@@ -170,11 +189,10 @@ void TableView::offsetChanged()
 TableViewCell* TableView::cellUnder(Vec2 world) const
 {
     const Vec2 p = container()->toNodeSpace(world);
-    for (TableViewCell* c : m_used) {
-        const Vec2 o = c->position();
-        if (Rect(o, m_cell).contains(p))
-            return c;
-    }
+    pruneUsed();
+    for (const auto& r : m_used)
+        if (Rect(r->position(), m_cell).contains(p))
+            return r.get();
     return nullptr;
 }
 

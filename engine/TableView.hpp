@@ -85,6 +85,8 @@ protected:
 private:
     void layoutCells();
     void recycle(TableViewCell* cell);
+    /// Forgets cells the game removed or destroyed itself.
+    void pruneUsed() const;
     [[nodiscard]] TableViewCell* cellUnder(Vec2 world) const;
 
     TableViewDataSource* m_source;
@@ -94,7 +96,7 @@ private:
     Size m_cell;
     bool m_needsReload = false;
     bool m_layingOut = false;
-    std::vector<TableViewCell*> m_used;                  //!< children of the container, by index
+    mutable std::vector<NodeRef<TableViewCell>> m_used;  //!< shown cells, by index
     std::vector<std::unique_ptr<Node>> m_free;           //!< recycled cells
     NodeRef<TableViewCell> m_touched;                    //!< cell under the finger since began
 };

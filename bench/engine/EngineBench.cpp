@@ -4,8 +4,9 @@
 // sprites, each running sequence(move, call-back); the call-back starts the
 // next leg, so the scene stays busy (about 1 in 90 sprites re-arms a frame).
 // Engine/FrameStep6144Steady: the same picture with repeatForever bodies (no
-// allocation per frame). Engine/ChildByTag: childWithTag on a layer of N
-// children (constant time: compare the 1,024 and 6,144 rows).
+// allocation per frame). Engine/FrameStep6144NoDraw: phases 1-6 only (no
+// draw list). Engine/ChildByTag6144 and Engine/ChildByTag1024:
+// childWithTag on a layer of that many children (constant time: the two agree).
 
 #include "engine/Actions.hpp"
 #include "engine/Application.hpp"
@@ -53,9 +54,10 @@ void arm(engine::Node* s, std::uint32_t seed)
     s->run(engine::sequence(engine::moveBy(d, {dx, 1}), engine::callN([seed](engine::Node* n) { arm(n, seed * 1103515245u + 12345u); })));
 }
 
-void FrameStep6144(benchmark::State& state)
+void frameStep(benchmark::State& state, bool draw)
 {
     auto host = makeHost();
+    host->backend().setBuildsDrawList(draw);
     engine::Layer* layer = engine::Director::runningScene()->addChild(engine::Layer::make());
     for (int i = 0; i < kSprites; ++i) {
         engine::Sprite* s = layer->addChild(engine::Sprite::fromFile("res/sprite/bullet.png"), 0, i);
@@ -68,7 +70,10 @@ void FrameStep6144(benchmark::State& state)
     state.counters["sprites"] = kSprites;
     state.counters["drawn"] = static_cast<double>(host->backend().lastCommandCount());
 }
+void FrameStep6144(benchmark::State& state) { frameStep(state, true); }
+void FrameStep6144NoDraw(benchmark::State& state) { frameStep(state, false); }
 BENCHMARK(FrameStep6144)->Name("Engine/FrameStep6144")->Unit(benchmark::kMillisecond);
+BENCHMARK(FrameStep6144NoDraw)->Name("Engine/FrameStep6144NoDraw")->Unit(benchmark::kMillisecond);
 
 void FrameStep6144Steady(benchmark::State& state)
 {
@@ -88,11 +93,10 @@ void FrameStep6144Steady(benchmark::State& state)
 }
 BENCHMARK(FrameStep6144Steady)->Name("Engine/FrameStep6144Steady")->Unit(benchmark::kMillisecond);
 
-void ChildByTag(benchmark::State& state)
+void childByTag(benchmark::State& state, int n)
 {
     auto host = makeHost();
     engine::Layer* layer = engine::Director::runningScene()->addChild(engine::Layer::make());
-    const int n = static_cast<int>(state.range(0));
     for (int i = 0; i < n; ++i)
         layer->addChild(engine::Sprite::make(), i % 4, i);
     std::uint32_t x = 1;
@@ -101,6 +105,9 @@ void ChildByTag(benchmark::State& state)
         benchmark::DoNotOptimize(layer->childWithTag(static_cast<int>(x % static_cast<std::uint32_t>(n))));
     }
 }
-BENCHMARK(ChildByTag)->Name("Engine/ChildByTag6144")->Arg(1024)->Arg(6144)->Unit(benchmark::kNanosecond);
+void ChildByTag6144(benchmark::State& state) { childByTag(state, 6144); }
+void ChildByTag1024(benchmark::State& state) { childByTag(state, 1024); }
+BENCHMARK(ChildByTag6144)->Name("Engine/ChildByTag6144")->Unit(benchmark::kNanosecond);
+BENCHMARK(ChildByTag1024)->Name("Engine/ChildByTag1024")->Unit(benchmark::kNanosecond);
 
 } // namespace

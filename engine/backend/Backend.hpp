@@ -154,8 +154,9 @@ public:
 
     // --- Paths -----------------------------------------------------------------------------------
 
-    /// The platform's per-user writable directory for the app, or empty to let
-    /// engine::Files pick its default.
+    /// The platform's per-user writable directory for the app, or empty. The
+    /// engine never calls it on its own: a host program that wants it passes it
+    /// to Files::setWritablePath() (otherwise Files picks its XDG default).
     [[nodiscard]] virtual std::string writableDirectory() { return {}; }
 };
 

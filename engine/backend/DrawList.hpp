@@ -26,10 +26,16 @@ class Texture;
 
 /// Where a picture comes from: a rectangle of a texture, in texture pixels
 /// with origin top-left.
+///
+/// An atlas may store a picture turned 90 degrees clockwise (`rotated`): then
+/// `rect` is the stored region (its width is the upright picture's height),
+/// and the upright point (u, v) of the picture (pixels from its top-left) is
+/// found at (rect.x + rect.width - v, rect.y + u) in the texture. Turn it back
+/// 90 degrees counter-clockwise to fill `dest`.
 struct TextureRegion {
-    const Texture* texture = nullptr; //!< never null in a command; may be a placeholder
-    Rect rect;                        //!< pixels, origin top-left; as stored in the texture
-    bool rotated = false;             //!< stored turned 90 degrees clockwise: rect is (h x w) on screen (w x h)
+    const Texture* texture = nullptr; //!< never null in a command; check isPlaceholder() for a stand-in
+    Rect rect;                        //!< pixels, origin top-left, as stored in the texture
+    bool rotated = false;             //!< stored turned 90 degrees clockwise (see above)
 };
 
 enum class DrawKind : std::uint8_t {
@@ -46,57 +52,66 @@ enum class DrawKind : std::uint8_t {
 struct DrawTextLine {
     std::string_view text; //!< UTF-8, points into the label (valid for this frame)
     float x = 0;           //!< left edge of the line, points
-    float baselineTop = 0; //!< top of the line box (y up: the line occupies [top - lineHeight, top])
+    float baselineTop = 0; //!< top of the line box in node space (y up: the line occupies
+                           //!< [top - lineHeight, top]); alignment is applied already
     float width = 0;       //!< measured width
+};
+
+/// One command: what every kind shares (hot, 96 bytes). Kind-specific data
+/// sits in the list's side tables at index `extra`.
+struct DrawCommand {
+    DrawKind kind = DrawKind::Quad;
+    BlendMode blend = BlendMode::Alpha;
+    bool flipX = false;      //!< mirror the region's pixels left-right inside `dest`
+    bool flipY = false;      //!< mirror them top-bottom inside `dest`
+    Rgba color;              //!< tint (rgb) and opacity (a); Label: the text colour with opacity applied
+    Affine world;            //!< node space -> design space
+    TextureRegion source;    //!< Quad, Progress, NineSlice: the picture
+    Rect dest;               //!< Quad/Progress: where the region lands in node space (trimmed
+                             //!< frames are offset; for flipped sprites the offset is mirrored already)
+    Size size;               //!< the node's content size (NineSlice: the stretched size)
+    std::uint32_t extra = 0; //!< Label: labels[extra]; Progress: progress[extra];
+                             //!< NineSlice: nineSlices[extra]; ClipPush: clips[extra]
+};
+
+/// A label's text and style. Its lines are DrawList::lines[firstLine, firstLine + lineCount).
+struct DrawLabel {
+    std::string_view font;   //!< font file name as given (e.g. "fonts/x.ttf")
+    float fontSize = 0;      //!< points
+    float lineHeight = 0;    //!< points
+    std::uint32_t firstLine = 0, lineCount = 0;
+    Rgba outlineColor;
+    float outlineWidth = 0;  //!< 0: no outline
+    bool shadow = false;
+    Rgba shadowColor;
+    float shadowX = 0, shadowY = 0; //!< points, y up
+    float shadowBlur = 0;
+    std::uint8_t hAlign = 0; //!< 0 left, 1 centre, 2 right (lines are already placed)
+    std::uint8_t vAlign = 0; //!< 0 top, 1 centre, 2 bottom
 };
 
 enum class ProgressKind : std::uint8_t { Bar, Radial };
 
-struct DrawCommand {
-    DrawKind kind = DrawKind::Quad;
-    BlendMode blend = BlendMode::Alpha;
-    Affine world;            //!< node space -> design space
-    Rgba color;              //!< tint (rgb) and opacity (a); text: the text colour with opacity applied
-
-    // Quad, Progress, NineSlice: the picture.
-    TextureRegion source;
-    Rect dest;               //!< Quad/Progress: where the region lands in node space (trimmed frames are offset)
-    bool flipX = false;      //!< mirror the picture within `dest`
-    bool flipY = false;
-
-    // ColorRect, Label, NineSlice, Progress: the node's content size.
-    Size size;
-
-    // Progress: what part of `dest` shows.
-    ProgressKind progressKind = ProgressKind::Bar;
+/// What part of `dest` a progress command shows.
+struct DrawProgress {
+    ProgressKind kind = ProgressKind::Bar;
     float percent = 0;       //!< 0..100
-    float midpointX = 0.5f, midpointY = 0.5f;   //!< bar: fixed edge; radial: centre (fractions of dest)
-    float rateX = 1, rateY = 0;                 //!< bar: how much each axis changes with percent
-    bool reverse = false;    //!< radial: counter-clockwise
-    /// Bar only: the shown part of `dest`, as fractions (0..1, y up), already
-    /// computed from midpoint, rate and percent.
+    float midpointX = 0.5f, midpointY = 0.5f; //!< bar: fixed point; radial: centre (fractions of dest, y up)
+    float rateX = 1, rateY = 0;               //!< bar: how much each axis changes with percent
+    /// Radial: the visible part is the sweep of 3.6 x percent degrees from
+    /// 12 o'clock about the midpoint, clockwise (counter-clockwise if reverse),
+    /// clipped to `dest`.
+    bool reverse = false;
+    /// Bar: the shown part of `dest` as fractions (0..1, y up), computed from
+    /// midpoint, rate and percent already.
     Rect barFraction{0, 0, 1, 1};
+};
 
-    // NineSlice: the cap insets inside source.rect (pixels; centre rectangle,
-    // origin top-left of source.rect). `size` is the stretched size.
+/// A nine-slice: the cap insets are the centre rectangle inside source.rect
+/// (pixels from its top-left); corners keep their size, edges and centre
+/// stretch to the command's `size`.
+struct DrawNineSlice {
     Rect capInsets;
-
-    // Label.
-    std::string_view font;   //!< font file name as given (e.g. "fonts/x.ttf")
-    float fontSize = 0;      //!< points
-    float lineHeight = 0;    //!< points
-    std::uint32_t firstLine = 0, lineCount = 0; //!< range in DrawList::lines
-    Rgba outlineColor;
-    float outlineWidth = 0;  //!< 0: no outline
-    Rgba shadowColor;
-    float shadowX = 0, shadowY = 0; //!< points, y up
-    float shadowBlur = 0;
-    bool shadow = false;
-    std::uint8_t hAlign = 0; //!< 0 left, 1 centre, 2 right (lines are already placed)
-    std::uint8_t vAlign = 0; //!< 0 top, 1 centre, 2 bottom
-
-    // ClipPush: the clip rectangle in design space (axis-aligned).
-    Rect clip;
 };
 
 class DrawList {
@@ -105,16 +120,51 @@ public:
     {
         commands.clear();
         lines.clear();
+        labels.clear();
+        progress.clear();
+        nineSlices.clear();
+        clips.clear();
     }
     DrawCommand& add(DrawKind kind)
     {
-        commands.emplace_back();
-        commands.back().kind = kind;
-        return commands.back();
+        DrawCommand& c = commands.emplace_back();
+        c.kind = kind;
+        return c;
+    }
+    /// Appends a command with a fresh side-table entry; returns both.
+    DrawCommand& addLabel(DrawLabel*& out) { return withExtra(DrawKind::Label, labels, out); }
+    DrawCommand& addProgress(DrawProgress*& out) { return withExtra(DrawKind::Progress, progress, out); }
+    DrawCommand& addNineSlice(DrawNineSlice*& out) { return withExtra(DrawKind::NineSlice, nineSlices, out); }
+    /// ClipPush: intersect the clip with `rect` (design space) until the matching ClipPop.
+    DrawCommand& addClip(const Rect& rect)
+    {
+        DrawCommand& c = add(DrawKind::ClipPush);
+        c.extra = static_cast<std::uint32_t>(clips.size());
+        clips.push_back(rect);
+        return c;
     }
 
-    std::vector<DrawCommand> commands;
+    [[nodiscard]] const DrawLabel& label(const DrawCommand& c) const { return labels[c.extra]; }
+    [[nodiscard]] const DrawProgress& progressOf(const DrawCommand& c) const { return progress[c.extra]; }
+    [[nodiscard]] const DrawNineSlice& nineSlice(const DrawCommand& c) const { return nineSlices[c.extra]; }
+    [[nodiscard]] const Rect& clip(const DrawCommand& c) const { return clips[c.extra]; }
+
+    std::vector<DrawCommand> commands; //!< painter's order
     std::vector<DrawTextLine> lines;
+    std::vector<DrawLabel> labels;
+    std::vector<DrawProgress> progress;
+    std::vector<DrawNineSlice> nineSlices;
+    std::vector<Rect> clips;
+
+private:
+    template <class T>
+    DrawCommand& withExtra(DrawKind kind, std::vector<T>& table, T*& out)
+    {
+        DrawCommand& c = add(kind);
+        c.extra = static_cast<std::uint32_t>(table.size());
+        out = &table.emplace_back();
+        return c;
+    }
 };
 
 } // namespace engine

@@ -28,7 +28,7 @@ public:
     void contextAttributes() override
     {
         log->push_back("attributes");
-        View::setContextAttributes({8, 8, 8, 8, 24, 8});
+        View::setContextAttributes({8, 8, 8, 8, 24, 8}); // before any view
     }
     bool launched() override
     {
@@ -62,6 +62,8 @@ TEST(HeadlessHostTest, LaunchOrderLifecycleAndExit)
         EXPECT_TRUE(host.launch());
         EXPECT_EQ(log, (std::vector<std::string>{"start", "attributes", "launched"}));
         EXPECT_EQ(host.backend().lastViewName(), "dunMarE-like");
+        EXPECT_EQ(host.backend().lastAttributes(), (ContextAttributes{8, 8, 8, 8, 24, 8}));
+        EXPECT_EQ(Director::designSize(), Size(540, 960));
         EXPECT_EQ(Application::instance() != nullptr, true);
         EXPECT_TRUE(Files::writablePath().ends_with("save/"));
         host.step(2);

@@ -101,12 +101,13 @@ TEST_F(LabelMetric, DrawPlacesLinesByAlignment)
     const DrawCommand& c = list.commands[0];
     EXPECT_EQ(c.kind, DrawKind::Label);
     EXPECT_EQ(c.color, (Rgba{200, 100, 50, 128}));
-    EXPECT_EQ(c.outlineWidth, 2);
-    ASSERT_EQ(c.lineCount, 2u);
-    const DrawTextLine& first = list.lines[c.firstLine];
+    const DrawLabel& d = list.label(c);
+    EXPECT_EQ(d.outlineWidth, 2);
+    ASSERT_EQ(d.lineCount, 2u);
+    const DrawTextLine& first = list.lines[d.firstLine];
     EXPECT_EQ(first.text, "ab");
     EXPECT_FLOAT_EQ(first.x, 15);           // (40 - 10) / 2
     EXPECT_FLOAT_EQ(first.baselineTop, 37); // (50 + 24) / 2
-    EXPECT_FLOAT_EQ(list.lines[c.firstLine + 1].x, 10);
+    EXPECT_FLOAT_EQ(list.lines[d.firstLine + 1].x, 10);
     EXPECT_EQ(host.dumpTree().find("Label text=\"ab\\nabcd\" pos=(0,0) size=40x50") != std::string::npos, true);
 }

@@ -85,8 +85,9 @@ TEST_F(Progress, DrawCarriesTheShape)
     ASSERT_EQ(list.commands.size(), 1u);
     const DrawCommand& c = list.commands[0];
     EXPECT_EQ(c.kind, DrawKind::Progress);
-    EXPECT_EQ(c.progressKind, ProgressKind::Radial);
-    EXPECT_TRUE(c.reverse);
-    EXPECT_EQ(c.percent, 25);
+    const DrawProgress& d = list.progressOf(c);
+    EXPECT_EQ(d.kind, ProgressKind::Radial);
+    EXPECT_TRUE(d.reverse);
+    EXPECT_EQ(d.percent, 25);
     EXPECT_EQ(c.dest, Rect(0, 0, 64, 64));
 }

@@ -73,8 +73,12 @@ protected:
 TEST_F(Sprites, PresentFilesKeepTheirPngSizeMissingOnesGetManifestOrDefaultPlaceholders)
 {
     writeAsset("res/sprite/real.png", pngHeader(123, 45));
-    Assets::parseManifest("# comment\nres/sprite/listed.png 300 200\n  \nbad line here\n");
+    Assets::parseManifest("# comment\nres/sprite/listed.png 300 200 color=1e2a44 shape=round # why\n  \n"
+                          "bad line here\nres/a.plist 64 64 a.png=0,0,32,32 shape=circle b.png=32,0,32,32\n");
     EXPECT_EQ(host.logCount("asset manifest line 4 skipped"), 1);
+    ASSERT_NE(Assets::entry("res/a.plist"), nullptr);
+    EXPECT_EQ(Assets::entry("res/a.plist")->frames.size(), 2u);
+    EXPECT_EQ(Assets::entry("res/a.plist")->frames[1].second, Rect(32, 0, 32, 32));
     Sprite* real = Sprite::fromFile("res/sprite/real.png");
     Sprite* listed = Sprite::fromFile("res/sprite/listed.png");
     Sprite* unknown = Sprite::fromFile("res/sprite/unknown.png");

@@ -274,6 +274,21 @@ TEST_F(Scrolls, ChildrenAreClippedToTheView)
     const DrawList& list = Director::drawList();
     ASSERT_GE(list.commands.size(), 2u);
     EXPECT_EQ(list.commands.front().kind, DrawKind::ClipPush);
-    EXPECT_EQ(list.commands.front().clip, Rect(10, 20, 100, 200));
+    EXPECT_EQ(list.clip(list.commands.front()), Rect(10, 20, 100, 200));
     EXPECT_EQ(list.commands.back().kind, DrawKind::ClipPop);
+}
+
+TEST_F(Tables, CellsTheGameRemovesItselfAreForgottenAndAskedForAgain)
+{
+    table->reload();
+    table->cellAtIndex(1)->removeFromParent();
+    host.step(); // destroyed in phase 6
+    src.take();
+    EXPECT_EQ(indices(*table), (Indices{0, 2, 3}));
+    table->setOffset({0, -799});
+    EXPECT_EQ(src.take(), (Calls{"cell1", "cell4"}));
+    table->container()->removeAllChildren();
+    host.step();
+    table->reload();
+    EXPECT_EQ(indices(*table), (Indices{0, 1, 2, 3}));
 }

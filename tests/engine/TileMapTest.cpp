@@ -96,4 +96,5 @@ TEST_F(Maps, NineSliceKeepsRectAndStretches)
     EXPECT_EQ(c.kind, DrawKind::NineSlice);
     EXPECT_EQ(c.size, Size(300, 100));
     EXPECT_EQ(c.source.rect, Rect(0, 0, 90, 60));
+    EXPECT_EQ(Director::drawList().nineSlice(c).capInsets, Rect(30, 20, 30, 20));
 }

@@ -15,6 +15,11 @@ public:
     void setFrameSize(Size s) { m_frame = s; }
     [[nodiscard]] Size frameSize() const { return m_frame; }
 
+    /// [true] Whether phase 7 builds a draw list (tests inspect it; a
+    /// batch run may skip it).
+    void setBuildsDrawList(bool b) { m_buildsDrawList = b; }
+    [[nodiscard]] bool wantsDrawList() const override { return m_buildsDrawList; }
+
     Size openView(const std::string& name, const ContextAttributes& attributes) override;
     void render(const DrawList& list, const View* view) override;
 
@@ -28,6 +33,7 @@ public:
 
 private:
     Size m_frame;
+    bool m_buildsDrawList = true;
     std::uint64_t m_framesRendered = 0;
     std::size_t m_lastCommands = 0;
     int m_viewsOpened = 0;
