@@ -43,6 +43,7 @@ Options:
   --resources DIR       asset package to load (default: the one the build made)
   --has-window          exit status 0 if this build has a window backend, else 1
   --dump-waves          print every fixed wave table as CSV and exit
+  --demo                run the host's engine demo scene instead of the game
   --help                this text
 
 Options take their value as the next argument or after '='. A bad option or
@@ -114,6 +115,10 @@ HostOptions::Parsed HostOptions::parse(const std::vector<std::string>& args, con
             if (!flag())
                 return p;
             o.hasWindow = true;
+        } else if (name == "--demo") {
+            if (!flag())
+                return p;
+            o.demo = true;
         } else if (name == "--dump-waves") {
             if (!flag())
                 return p;

@@ -22,6 +22,7 @@ struct HostOptions {
     std::string resources;                  //!< --resources; else the generated package
     bool help = false;                      //!< --help
     bool hasWindow = false;                 //!< --has-window: answer by exit status only
+    bool demo = false;                      //!< --demo: the host's engine demo instead of the game
     bool dumpWaves = false;                 //!< --dump-waves: print the fixed wave tables as CSV
 
     struct Parsed;

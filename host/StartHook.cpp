@@ -2,9 +2,11 @@
 
 #include "host/DemoApp.hpp"
 
-std::function<void()> hostStartHook()
+#include "engine/Application.hpp"
+
+std::function<void()> hostStartHook(bool demo)
 {
-    // The host's demo, until the game defines engine::onStart(); then:
-    //     return [] { engine::onStart(); };
-    return &DemoApp::start;
+    if (demo)
+        return &DemoApp::start;
+    return [] { engine::onStart(); };
 }

@@ -3,5 +3,7 @@
 
 #include <functional>
 
-/// The start function handed to the engine's host.
-[[nodiscard]] std::function<void()> hostStartHook();
+/// The start function handed to the engine's host: the game's own start hook,
+/// or with `demo` the host's engine demo (a scene that needs no game code, for
+/// checking the host itself).
+[[nodiscard]] std::function<void()> hostStartHook(bool demo);

@@ -74,5 +74,5 @@ int main(int argc, char** argv)
             if (f > *options.frames)
                 std::cerr << "dunmare: --dump-at " << f << " is past --frames " << *options.frames << "\n";
 
-    return HeadlessRun(options, script, hostStartHook(), std::cout).run();
+    return HeadlessRun(options, script, hostStartHook(options.demo), std::cout).run();
 }

@@ -5,9 +5,14 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/Size.hpp"
+
 class GameUtil {
 public:
     GameUtil() = delete;
+
+    /// The design screen, 540 x 960 points: every layout of the game is in these.
+    [[nodiscard]] static engine::Size getFullSize() { return {540.0f, 960.0f}; }
 
     /// Font file of each weight for a language (clamped to 0..2).
     [[nodiscard]] static std::string getLanguageFontNomal(int language);

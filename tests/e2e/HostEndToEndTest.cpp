@@ -27,10 +27,10 @@ std::string field(const std::string& line, const std::string& key)
     return std::regex_search(line, m, re) ? m[1].str() : std::string();
 }
 
-/// A headless, seeded run with its save file in the scratch directory.
+/// A headless, seeded run of the host's demo with its save file in the scratch directory.
 std::vector<std::string> headless(const HostProcess& p, std::vector<std::string> more)
 {
-    std::vector<std::string> args = {"--headless", "--seed", "1", "--save-dir", p.dir()};
+    std::vector<std::string> args = {"--headless", "--demo", "--seed", "1", "--save-dir", p.dir()};
     args.insert(args.end(), more.begin(), more.end());
     return args;
 }
