@@ -1,10 +1,12 @@
 // dunmare: the desktop host. Plays the Android app's Java side around the
-// game and drives it, headless for now (see --help).
+// game and drives it, in a window or headless (see --help).
 
 #include "host/HeadlessRun.hpp"
 #include "host/HostOptions.hpp"
 #include "host/InputScript.hpp"
 #include "host/StartHook.hpp"
+#include "host/WindowArgs.hpp"
+#include "host/WindowRun.hpp"
 
 #include "battle/waves/WaveDump.hpp"
 
@@ -17,9 +19,6 @@
 
 namespace {
 
-/// A window backend exists once the SDL2 host code is built in.
-constexpr bool kHasWindowBackend = false;
-
 int usageError(const std::string& message)
 {
     std::cerr << "dunmare: " << message << "\nTry 'dunmare --help'.\n";
@@ -30,17 +29,21 @@ int usageError(const std::string& message)
 
 int main(int argc, char** argv)
 {
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    const WindowArgs window = WindowArgs::extract(args);
+    if (!window.error.empty())
+        return usageError(window.error);
+    const bool hasWindowBackend = WindowRun::available();
     const HostOptions::Parsed parsed = HostOptions::parse(args, DUNMARE_PACKAGE_DIR);
     if (!parsed.ok())
         return usageError(parsed.error);
     const HostOptions& options = parsed.options;
     if (options.help) {
-        std::cout << HostOptions::helpText();
+        std::cout << HostOptions::helpText() << '\n' << WindowArgs::helpText();
         return 0;
     }
     if (options.hasWindow)
-        return kHasWindowBackend ? 0 : 1;
+        return hasWindowBackend ? 0 : 1;
     if (options.dumpWaves) {
         waves::dumpWaveTablesCsv(std::cout);
         return std::cout.good() ? 0 : 1;
@@ -67,12 +70,16 @@ int main(int argc, char** argv)
         script = std::move(p.script);
     }
 
-    if (!options.headless && !kHasWindowBackend)
+    if (window.any() && (options.headless || !hasWindowBackend))
+        return usageError("--screenshot, --stats and --software need the window (no --headless)");
+    if (!options.headless && !hasWindowBackend)
         std::cerr << "dunmare: this build has no window backend; running headless\n";
     if (options.frames)
         for (const std::int64_t f : options.dumpAt)
             if (f > *options.frames)
                 std::cerr << "dunmare: --dump-at " << f << " is past --frames " << *options.frames << "\n";
 
+    if (!options.headless && hasWindowBackend)
+        return WindowRun(options, window, script, hostStartHook(options.demo), std::cout).run();
     return HeadlessRun(options, script, hostStartHook(options.demo), std::cout).run();
 }

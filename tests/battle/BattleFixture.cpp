@@ -21,10 +21,10 @@ namespace {
 // The sizes the battle's tests rely on (the game's package may differ).
 constexpr const char* kManifest = R"(# battle test pictures
 res/sprite/shooting/bg0.png 540 2880
-res/sprite/shooting/mapList/0.tmx 540 4096
-res/sprite/shooting/mapList/1.tmx 540 4096
-res/sprite/shooting/mapList/2.tmx 540 4096
-res/sprite/shooting/mapList/3.tmx 540 4096
+res/sprite/shooting/mapList/0.tmx 540 5024
+res/sprite/shooting/mapList/1.tmx 540 5024
+res/sprite/shooting/mapList/2.tmx 540 5024
+res/sprite/shooting/mapList/3.tmx 540 5024
 res/sprite/shooting/uiUP/uiUpBg.png 540 79
 res/sprite/shooting/uiUP/uiUpIconTime.png 36 44
 res/sprite/shooting/uiUP/uiUpIconHP.png 40 40

@@ -127,8 +127,12 @@ TEST(HostEndToEnd, HelpAndWindowQuery)
     const HostResult help = p.run({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("usage: dunmare"), std::string::npos);
-    // 1 until the window backend is built into the host.
+    // 0 when the window backend (SDL2) is built into the host.
+#ifdef DUNMARE_HAVE_SDL2
+    EXPECT_EQ(p.run({"--has-window"}).status, 0);
+#else
     EXPECT_EQ(p.run({"--has-window"}).status, 1);
+#endif
 }
 
 } // namespace

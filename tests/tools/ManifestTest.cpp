@@ -65,6 +65,7 @@ TEST(Manifest, ReportsEachBadLineWithItsNumber)
         {"res/sprite/a.png ten 10", "bad size 'ten 10'"},
         {"res/sprite/a.png -1 10", "bad size"},
         {"res/sprite/a.png 10 4097", "bad size"},
+        {"res/sprite/a.tmx 540 16385", "bad size"},
         {"res/sprite/a.png 0 10", "needs a size of at least 1x1"},
         {"res/sound/a.mp3 10 10", "takes the size 0 0"},
         {"res/sprite/a.bmp 10 10", "unknown kind of asset"},

@@ -14,7 +14,8 @@ namespace assetgen {
 
 namespace {
 
-constexpr int kMaxSide = 4096; // the largest texture phones load
+constexpr int kMaxSide = 4096;     // the largest texture phones load
+constexpr int kMaxMapSide = 16384; // a tile map is no texture, only a grid of small tiles
 
 bool startsWith(std::string_view s, std::string_view head) { return s.substr(0, head.size()) == head; }
 
@@ -202,9 +203,9 @@ public:
         }
         const auto w = parseInt(tok[1]);
         const auto h = parseInt(tok[2]);
-        if (!w || !h || *w < 0 || *h < 0 || *w > kMaxSide || *h > kMaxSide) {
+        if (!w || !h || *w < 0 || *h < 0 || *w > kMaxMapSide || *h > kMaxMapSide) {
             fail("bad size '" + std::string(tok[1]) + " " + std::string(tok[2]) + "' (whole pixels, 0.." +
-                 std::to_string(kMaxSide) + ")");
+                 std::to_string(kMaxMapSide) + ")");
             return std::nullopt;
         }
         e.width = *w;
@@ -237,6 +238,11 @@ public:
             return std::nullopt;
         }
         e.kind = *kind;
+        if (e.kind != AssetKind::TileMap && (e.width > kMaxSide || e.height > kMaxSide)) {
+            fail("bad size '" + std::string(tok[1]) + " " + std::string(tok[2]) + "' (a " + kindName(e.kind) +
+                 " is at most " + std::to_string(kMaxSide) + " a side)");
+            return std::nullopt;
+        }
         const bool sized = e.kind != AssetKind::Sound && e.kind != AssetKind::Font;
         if (sized && (e.width == 0 || e.height == 0)) {
             fail(std::string("a ") + kindName(e.kind) + " needs a size of at least 1x1");
