@@ -103,11 +103,11 @@ void ShootingGame::initValue()
     nucleusFlag = (tutoFlag != 0 && bettleSub == 2) ? 1 : 0;
     boostReady = 0;
 
-    engine::TouchListener* touch = addTouchListener();
+    engine::TouchListener* touch = touchListener_ = addTouchListener();
     touch->began = [this](const engine::Touch& t) { return onTouchBegan(t); };
     touch->moved = [this](const engine::Touch& t) { onTouchMoved(t); };
     touch->ended = [this](const engine::Touch& t) { onTouchEnded(t); };
-    engine::KeyListener* keys = addKeyListener();
+    engine::KeyListener* keys = keyListener_ = addKeyListener();
     keys->released = [this](engine::KeyCode code) { onKeyReleased(code); };
 
     for (int k = 0; k < 8; ++k) {

@@ -18,10 +18,18 @@
 //   ShootingGameEnemy.cpp    enemy creation, bottom line, collision, damage, kills
 //   ShootingGameWaves.cpp    wave slots, dispatcher, spawner, wave-table forwards
 //   ShootingGamePortrait.cpp the characters' portrait windows for the cards
-//   ShootingGameLater.cpp    members the pause menu, shop, boss, skills, items, drops,
-//                            controls, tutorial and result screens fill in
+//   ShootingGameControls.cpp touches, the back key and the pause menu
+//   ShootingGameItems.cpp    button column, item operations, drops and pickups
+//   ShootingGameSkills.cpp   team skills and the card volleys
+//   ShootingGameBoss.cpp     boss warning, boss, launches, boss hits, formations
+//   ShootingGameTutorial.cpp the training battle's guide and steps
+//   ShootingGameResult.cpp   end of battle, result and game-over screens, shop, purchase
 
+#include "app/PurchasePoll.hpp"
+#include "battle/BattleControls.hpp"
+#include "battle/BattleResult.hpp"
 #include "battle/BattleRules.hpp"
+#include "battle/SweepVolleys.hpp"
 #include "battle/CollisionPass.hpp"
 #include "battle/WaveSlot.hpp"
 
@@ -31,17 +39,20 @@
 #include "engine/Rect.hpp"
 #include "engine/Touch.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
 namespace engine {
 class ColorLayer;
 class DigitLabel;
+class KeyListener;
 class Label;
 class Node;
 class ProgressBar;
 class Sprite;
 class TileMap;
+class TouchListener;
 } // namespace engine
 
 namespace waves {
@@ -162,6 +173,90 @@ public:
     void funcItemEat();
     void initEctItem(int kind, engine::Node* enemy);
     void removeNode(engine::Node* node);
+
+    // --- pause menu and back key ------------------------------------------
+    /// A touch ended at p while the pause menu is open.
+    void tbMenu(engine::Vec2 p);
+    /// Shows the pause menu over a running battle (nothing calls it).
+    void funcMenuCall();
+
+    // --- in-battle currency shop ------------------------------------------
+    /// Posts the purchase of pack (2..9) and locks input until the answer.
+    void cashStart(int pack);
+    /// Credits pack and saves.
+    void cashAdd(int pack);
+    void cashEnd(int unused);
+    void cashPopupEnd();
+    void popupEnd(bool unused);
+    void updateDoubleChangeNum();
+
+    // --- boss fight ---------------------------------------------------------
+    void callBoss();
+    void initBossHP();
+    void runGunMove(engine::Node* node);
+    /// One missile hit on the boss; the sprite is not used.
+    void attcakBoss(engine::Sprite* sprite, int missile);
+
+    // --- team skills ----------------------------------------------------------
+    void funcDummyHPUP();
+    void funcSkillEffect0();
+    void funcDummyHack();
+    void funcDummyHorizontal();
+    void funcDummyVertical();
+    void funcDummyHackHpDown();
+    void funcDummyPlayTimeDown();
+    void funcSkillEffect5(float seconds);
+    void funcDummyDiageDown();
+    void funcDummyDiageUP();
+    void funcDummyDiageUP1();
+    void funcSkillEffect6(int variant);
+    void funcDummyMissailStop();
+    void funcDummyHackStop();
+    void funcDummyGameMoneyUP();
+    void initSkillName(int skillIdx);
+    void delSkillName(engine::Node* node);
+    void funcDummySilde();
+    void funcRemoveAni(engine::Node* node);
+    void funcDummyDiageUPEnd();
+    void funcDummyGameMoneyUPEnd();
+
+    // --- items and drops -----------------------------------------------------
+    [[nodiscard]] int funcItemIdx(int slot) const;
+    void funcItemSwitch(int slot, bool pickup);
+    void funcItemTime(bool pickup);
+    void funcItemHack(bool pickup);
+    void funcItemHorizontal(bool pickup);
+    void funcItemVertical(bool pickup);
+    void funcItemTimeMinus();
+    void funcItemHackBoom();
+    void funcItemHorizontalAttack();
+    void funcItemVerticalAttack();
+    void funcItemHPUP();
+    void aniItemBox(int slot);
+    void aniTimeItem(float seconds, bool unused);
+    void callTimeItem(engine::Node* node);
+    void funcItemGogo(int i);
+    void aniGetItem(int i);
+    void removeItem(engine::Node* node);
+
+    // --- formations -----------------------------------------------------------
+    void funcComSkill();
+    void callItemBox(engine::Node* node);
+
+    // --- end of battle, result and game-over screens ---------------------------
+    /// A touch ended at p on the result layer (no tutorial step).
+    void tbResult(engine::Vec2 p);
+    void callGetExp();
+    void callGetExp1();
+    void funcMission();
+    void funcStageOpen();
+    void openNext();
+    /// n with thousands separators into buf; returns buf.
+    template <std::size_t N>
+    static char* funcNumber(int n, char (&buf)[N])
+    {
+        return BattleResult::funcNumber(n, buf, N);
+    }
 
     // --- the battle's ring entries ------------------------------------------
     /// The node of a ring entry, or null once it is gone.
@@ -401,6 +496,44 @@ private:
     void runComboDisplay();
     void spawnExplosion(engine::Vec2 at, float scale);
     void setTextureWidth(engine::Sprite* bar, float width, float height);
+
+    // Controls, pause and shop.
+    [[nodiscard]] BattleScreen screen() const;
+    void openPause();
+    void pressItems(engine::Vec2 p);
+    void pressSkills(engine::Vec2 p);
+    void closeShopPanel(bool sound);
+    void closePurchasePopup();
+    void setInputEnabled(bool on);
+    // Skills, items, volleys.
+    void runSkill(int skillIdx);
+    void runNukeFlash();
+    void refreshHp();
+    void refreshBossHp();
+    void refreshTimeBar();
+    void holdEnemy(int i, float seconds);
+    void fireVolley(Volley v);
+    void makeCard(const CardFlight& flight, CardFlags flags);
+    engine::Sprite* shieldSprite();
+    // Tutorial.
+    void tutoPreBattleTouch(engine::Vec2 p);
+    void tutoResultTouch(engine::Vec2 p);
+    void setHighlight(float x, float y, float w, float h);
+    void removeHighlight();
+    void endTutorial();
+    // End of battle.
+    void buildResultHeader();
+    void buildResultFrame(bool withRewards);
+    void buildGameOver();
+    void buildShopPanel();
+    void continueBattle();
+    void exitToHub();
+    void clearResultNodes();
+    void startStage(StageStart started);
+
+    engine::TouchListener* touchListener_ = nullptr; //!< the battle's own, off while a purchase is pending
+    engine::KeyListener* keyListener_ = nullptr;
+    PurchasePoll purchase_;                          //!< answers only the purchase this battle posted
 
     std::unique_ptr<CollisionPass> collision_;            //!< scratch of the collision pass
     std::unique_ptr<CollisionBox[]> enemyBoxes_;          //!< boxes of live enemies, per pass

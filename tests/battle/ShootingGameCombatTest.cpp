@@ -311,7 +311,11 @@ TEST_F(CombatTest, NucleusTargetAtTheBottomLoses)
     EXPECT_EQ(g->winFlag, 0);
     EXPECT_EQ(g->myHP, 1);
     EXPECT_TRUE(g->resultLayer->isVisible());
-    EXPECT_TRUE(host.vibrations().empty()); // no explosion, shake or vibration
+    // No explosion, shake or bottom-line vibration: only the result screen's 0.2 s.
+    ASSERT_EQ(host.vibrations().size(), 1u);
+    EXPECT_DOUBLE_EQ(host.vibrations()[0], 0.2);
+    EXPECT_EQ(g->hackSpawned, 1);
+    EXPECT_FALSE(g->retryBtn->isVisible()) << "a lost Nucleus battle offers only the exit";
 }
 
 TEST_F(CombatTest, ReusedEntriesRetireTheirOldNodes)
