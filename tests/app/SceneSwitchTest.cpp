@@ -124,10 +124,13 @@ TEST_F(SceneSwitch, TextureKeySaveLoadAndSoundPreloadHappenOncePerLogoSwitch)
     EXPECT_EQ(preloads, 0);
     EXPECT_NE(layerAs<MainUI>(), nullptr) << "the unsaved tutorial value 100 is still in memory";
 
+    // The hub saves when it starts (data version, skipped tour): what the
+    // file holds now is -1; a value changed only in memory must not survive.
+    GameFile::callFile()->setTutoreal(100);
     sceneSwitch(GS_LOGO, false);
     EXPECT_TRUE(engine::Assets::hasTextureKey());
     EXPECT_EQ(audioCount("preload"), 44);
-    EXPECT_EQ(GameFile::callFile()->getTutoreal(), 0) << "the logo switch reloads the save file";
+    EXPECT_EQ(GameFile::callFile()->getTutoreal(), -1) << "the logo switch reloads the save file";
 }
 
 TEST_F(SceneSwitch, AnUnknownStateLogsOneLineAndChangesNothing)

@@ -1,0 +1,70 @@
+#include "menus/HubRules.hpp"
+
+#include "text/MainMenuShopDate.hpp"
+
+#include <cstdio>
+
+const char* HubRules::formatNumber(int v, char* buf, std::size_t size)
+{
+    if (buf == nullptr || size == 0) {
+        return buf;
+    }
+    if (v < 1000) {
+        std::snprintf(buf, size, "%d", v);
+    } else if (v < 1000000) {
+        std::snprintf(buf, size, "%d,%03d", v / 1000, v % 1000);
+    } else if (v < 1000000000) {
+        std::snprintf(buf, size, "%d,%03d,%03d", v / 1000000, v / 1000 % 1000, v % 1000);
+    } else {
+        std::snprintf(buf, size, "%d,%03d,%03d,%03d", v / 1000000000, v / 1000000 % 1000, v / 1000 % 1000,
+                      v % 1000);
+    }
+    return buf;
+}
+
+int HubRules::popupUnitPrice(MainUIDate::PopupState state)
+{
+    if (state == MainUIDate::PS_DUMMY_BUY) {
+        return 100;
+    }
+    if (state >= MainUIDate::PS_BUY_BETTLE_DOWN && state <= MainUIDate::PS_BUY_KEY) {
+        return MainMenuShopDate::getQelEtcItemPrice(state - MainUIDate::PS_BUY_BETTLE_DOWN);
+    }
+    return 0;
+}
+
+int HubRules::stepPopupCount(int count, int dir, int price, int qel)
+{
+    constexpr int kMaxCount = 1000; // never shown: the count wraps before it
+    const long long unit = price;
+    if (dir == 0) {
+        --count;
+        if (count <= 0) {
+            count = 0;
+            for (int n = kMaxCount - 1; n >= 0; --n) {
+                if (unit * n <= qel) {
+                    count = n;
+                    break;
+                }
+            }
+        }
+    } else {
+        ++count;
+        if (unit * count > qel || count >= kMaxCount) {
+            count = 1;
+        }
+    }
+    return count;
+}
+
+float HubRules::expFillWidth(int exp, int expNeeded)
+{
+    if (expNeeded <= 0) {
+        return kExpBarWidth;
+    }
+    const float w = kExpBarWidth / static_cast<float>(expNeeded) * static_cast<float>(exp);
+    if (!(w > 0.0f)) {
+        return 0.0f;
+    }
+    return w > kExpBarWidth ? kExpBarWidth : w;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The hub's rules of numbers: thousands groups, the popup's quantity arrows
+// and the top bar's experience fill. Kept apart from the hub's nodes so that
+// they can be checked alone; `MainUI` calls them.
+
+#include "text/MainUIDate.hpp"
+
+#include <cstddef>
+
+class HubRules {
+public:
+    HubRules() = delete;
+
+    /// Room for any int with its groups ("-2147483648", "2,147,483,647") and the NUL.
+    static constexpr std::size_t kNumberChars = 16;
+
+    /// Writes v into buf (at most `size` bytes, always terminated) with
+    /// thousands groups from 1,000 on; values below 1,000, negative ones
+    /// included, are plain ("-1500"). Returns buf.
+    static const char* formatNumber(int v, char* buf, std::size_t size);
+
+    /// Qel price of one unit of a quantity popup: 100 for a dummy, else the
+    /// shop's item box price (kinds 6..14); 0 for kinds without a price.
+    [[nodiscard]] static int popupUnitPrice(MainUIDate::PopupState state);
+
+    /// One arrow step of the quantity popup (dir 0 down, 1 up) at `price` Qel
+    /// a unit with `qel` owned. Down from 1 wraps to the most that can be
+    /// paid (0 when not even one); up past what can be paid, or to 1000,
+    /// wraps to 1.
+    [[nodiscard]] static int stepPopupCount(int count, int dir, int price, int qel);
+
+    /// Full width of the experience fill, design points.
+    static constexpr float kExpBarWidth = 220.0f;
+
+    /// Width of the experience fill for `exp` of `expNeeded`: the share of
+    /// the bar, never below 0 nor past its full width.
+    [[nodiscard]] static float expFillWidth(int exp, int expNeeded);
+};

@@ -1,0 +1,35 @@
+#include "menus/MenuGraphics.hpp"
+
+#include "media/GameGraphics.hpp"
+#include "media/GameSound.hpp"
+
+std::uint8_t MenuGraphics::opacity(int percent) { return GameGraphics::opacityFromPercent(percent); }
+
+engine::Sprite* MenuGraphics::sprite(const std::string& name, engine::Vec2 position, engine::Vec2 anchor,
+                                     bool visible, int opacityPercent, bool atlas)
+{
+    return GameGraphics::loadSprite(name, position, anchor, visible, opacityPercent, atlas);
+}
+
+engine::Sprite* MenuGraphics::sprite(const std::string& name, const engine::Rect& rect, engine::Vec2 position,
+                                     engine::Vec2 anchor, bool visible, int opacityPercent)
+{
+    return GameGraphics::loadSprite(name, rect, position, anchor, visible, opacityPercent, false);
+}
+
+engine::Label* MenuGraphics::label(const std::string& text, engine::Vec2 position, int size, engine::Vec2 anchor,
+                                   int weight)
+{
+    return GameGraphics::loadLabelTTF(text, position, size, anchor, weight);
+}
+
+engine::ColorLayer* MenuGraphics::rect(engine::Vec2 position, engine::Size size, engine::Rgba colour)
+{
+    return GameGraphics::LineToRect(position, size, colour);
+}
+
+void MenuGraphics::effect(int i) { GameSound::PlayFXSound(i, false); }
+
+void MenuGraphics::music(int i) { GameSound::PlayBGSound(i, true); }
+
+void MenuGraphics::stopMusic() { GameSound::StopBGSound(); }

@@ -1,0 +1,76 @@
+#include "menus/MyTableView.hpp"
+
+#include "data/GameFile.hpp"
+
+#include "engine/Touch.hpp"
+
+#include <cmath>
+
+MyTableView::MyTableView(engine::TableViewDataSource* source, engine::Size viewSize)
+    : engine::TableView(source, viewSize)
+{
+}
+
+MyTableView* MyTableView::create(engine::TableViewDataSource* source, engine::Size viewSize)
+{
+    return engine::make<MyTableView>(source, viewSize);
+}
+
+bool MyTableView::began(const engine::Touch& t)
+{
+    if (!shownOnScreen()) {
+        return false;
+    }
+    m_dragDelta = {};
+    const engine::Rect area(position(), viewSize());
+    if (!area.contains(t.location())) {
+        return false;
+    }
+    m_touchStart = toNodeSpace(t.location());
+    m_touchStartF = true;
+    (void)engine::TableView::began(t);
+    return true;
+}
+
+void MyTableView::moved(const engine::Touch& t)
+{
+    if (!shownOnScreen() || trackedTouches() == 0) {
+        return;
+    }
+    m_dragDelta = toNodeSpace(t.location()) - m_touchStart;
+    if (!m_touchStartF) {
+        return;
+    }
+    if (m_dragArmed) {
+        engine::TableView::moved(t);
+    } else if (std::fabs(m_dragDelta.x) > kDragThreshold || std::fabs(m_dragDelta.y) > kDragThreshold) {
+        m_dragArmed = true;
+    }
+}
+
+void MyTableView::ended(const engine::Touch& t)
+{
+    if (!shownOnScreen()) {
+        return;
+    }
+    if (m_dragArmed) {
+        snap();
+    }
+    m_touchStartF = false;
+    m_dragArmed = false;
+    engine::TableView::ended(t);
+}
+
+void MyTableView::snap()
+{
+    const PageSnap::Paging paging = PageSnap::paging(m_tableState, GameFile::callFile()->getTeamCnt());
+    const PageSnap::Result r = PageSnap::snap(paging, offset().x, m_dragDelta.x, m_scrollSelect);
+    if (!r.snapped) {
+        return;
+    }
+    if (r.animate) {
+        animateOffset({r.targetX, 0}, PageSnap::kSettleSeconds);
+    }
+    m_scrollSelect = r.scrollSelect;
+    setDragged(false); // settle, do not coast
+}
