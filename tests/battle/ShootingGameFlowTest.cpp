@@ -10,6 +10,7 @@
 #include "battle/BattleResultTables.hpp"
 #include "data/GameFile.hpp"
 #include "data/PublicValue.hpp"
+#include "data/QuestStageChk.hpp"
 #include "data/SaveData.hpp"
 
 #include "engine/Director.hpp"
@@ -348,6 +349,121 @@ TEST_F(FlowTest, ResultButtonsWorkWhileTheHubTutorialIsPending)
     step();
     EXPECT_EQ(gameState, GS_MAIN) << "the exit button acts; no tutorial step is waiting";
 }
+
+} // namespace
+} // namespace battletest
+
+namespace battletest {
+namespace {
+
+struct ModeCase {
+    const char* name;
+    int main, sub;
+};
+
+class EveryModeTest : public BattleFlowTest, public testing::WithParamInterface<ModeCase> {
+protected:
+    /// Wins the running battle the way its mode is won.
+    void win()
+    {
+        if (game->nucleusFlag) {
+            // The target came in the first frame; a skill hit finishes it.
+            ASSERT_EQ(game->hackSpawned, 1);
+            ASSERT_EQ(game->enemyAlive[0], 1);
+            game->enemyHP[0] = 1;
+            game->funcComMissileDamage(0, 0, true);
+        } else {
+            clearField();
+            game->playTime = 0.001f;
+            step();
+        }
+    }
+};
+
+TEST_P(EveryModeTest, FirstStageWonPaysCountsAndOpens)
+{
+    const ModeCase& c = GetParam();
+    const int money = file->getMoney();
+    ShootingGame* g = startBattle(c.main, c.sub, 0, 1);
+    runToGo();
+    win();
+    ASSERT_TRUE(g->resultLayer->isVisible());
+    ASSERT_EQ(g->winFlag, 1);
+    EXPECT_GT(file->getMoney(), money);
+    const QuestStageChk q = file->getQuestStageSave();
+    EXPECT_EQ(q.counter[9], 1);
+    if (c.main == 2) {
+        EXPECT_EQ(q.counter[6 + c.sub], 1);
+        EXPECT_EQ(file->getRescueStageCnt(c.sub), 1) << "stage 1 was the frontier";
+    } else {
+        EXPECT_EQ(q.counter[3 * c.main + c.sub], 1);
+        EXPECT_EQ(file->getStageClearCnt(c.main, c.sub, 0, 0), 1);
+        EXPECT_EQ(file->getStageClearCnt(c.main, c.sub, 0, 1), 0) << "stage 2 opens";
+    }
+    EXPECT_TRUE(g->nextBtn->isVisible());
+    tapOn(g->exitBtn);
+    step();
+    EXPECT_EQ(gameState, GS_MAIN);
+}
+
+TEST_P(EveryModeTest, FirstStageLostThenRetriedFromThePause)
+{
+    const ModeCase& c = GetParam();
+    ShootingGame* g = startBattle(c.main, c.sub, 0, 1);
+    runToGo();
+    clearField();
+    g->myHP = 1;
+    g->removeEndCom(placeEnemy(5, {270, 400}));
+    ASSERT_TRUE(g->resultLayer->isVisible());
+    EXPECT_EQ(g->winFlag, 0);
+    EXPECT_EQ(file->getQuestStageSave().counter[9], 0) << "a loss counts nowhere";
+    if (g->goContinueBtn) {
+        file->setQel(10);
+        tapOn(g->goContinueBtn);
+        EXPECT_FALSE(g->resultLayer->isVisible()) << "continued";
+    } else {
+        EXPECT_EQ(g->hackSpawned, 1) << "only a lost Nucleus battle offers no continue";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, EveryModeTest,
+                         testing::Values(ModeCase{"DefenceNormal", 0, 0}, ModeCase{"DefenceEmergency", 0, 1},
+                                         ModeCase{"DefenceNucleus", 0, 2}, ModeCase{"AttackNormal", 1, 0},
+                                         ModeCase{"AttackSwoop", 1, 1}, ModeCase{"AttackNucleus", 1, 2},
+                                         ModeCase{"RescueSuspicious", 2, 0}, ModeCase{"RescueSpy", 2, 1}),
+                         [](const testing::TestParamInfo<ModeCase>& i) { return std::string(i.param.name); });
+
+class BossModeTest : public BattleFlowTest, public testing::WithParamInterface<ModeCase> {};
+
+TEST_P(BossModeTest, BossStageEndsInABossFightWonByItsDeath)
+{
+    const ModeCase& c = GetParam();
+    const int stage = c.main == 2 ? 5 : 10;
+    ShootingGame* g = startBattle(c.main, c.sub, 0, stage);
+    runToGo();
+    clearField();
+    g->playTime = 0.0f;
+    step();
+    ASSERT_EQ(g->bossFlag, 1);
+    EXPECT_FALSE(g->resultLayer->isVisible()) << "the timer's end is no win here";
+    step(3 * 60 + 31);
+    ASSERT_FALSE(g->bossWarningLayer->isVisible());
+    g->bossHP = 1;
+    placeMissile(9, {g->bossCore->x(), 840.0f});
+    step();
+    ASSERT_TRUE(g->resultLayer->isVisible());
+    EXPECT_EQ(g->winFlag, 1);
+    EXPECT_FALSE(g->nextBtn->isVisible());
+    if (c.main != 2) {
+        EXPECT_EQ(file->getQuestRepeatSave().word[13], 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, BossModeTest,
+                         testing::Values(ModeCase{"DefenceNormal", 0, 0}, ModeCase{"DefenceEmergency", 0, 1},
+                                         ModeCase{"AttackNormal", 1, 0}, ModeCase{"AttackSwoop", 1, 1},
+                                         ModeCase{"RescueSuspicious", 2, 0}, ModeCase{"RescueSpy", 2, 1}),
+                         [](const testing::TestParamInfo<ModeCase>& i) { return std::string(i.param.name); });
 
 } // namespace
 } // namespace battletest
