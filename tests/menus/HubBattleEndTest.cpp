@@ -22,6 +22,7 @@
 #include "engine/TableViewCell.hpp"
 
 #include <functional>
+#include <map>
 #include <string>
 
 namespace {
@@ -194,6 +195,126 @@ TEST_F(HubBattleEnd, WonStagesOpenTheNextAndPayWhatTheirRowsShow)
     EXPECT_EQ(save().getNowKey(), keys - cost);
     EXPECT_EQ(save().getStageClearCnt(0, 1, 0, 0), 1);
     EXPECT_EQ(save().getStageClearCnt(0, 1, 0, 1), 0);
+}
+
+/// The three members of team 1: level 30 and an obtain rate of 32.4 each,
+/// so the small warehouse's 120 wins shrink to 3 (120 - 120 * 97.2 %).
+void teamOneForShortRuns(GameFile& s)
+{
+    for (int m = 0; m < 3; ++m) {
+        DummyInfo d = s.getDummyInfo(2 + m);
+        d.copies = 0;
+        d.level = 30;
+        d.obtain = 32.4f;
+        s.setDummyInfo(2 + m, d);
+        s.setTeam(1, m, 2 + m);
+    }
+}
+
+/// What the save holds of one procurement gift kind (8 keys, 13 money, 14 Qel).
+int holding(const GameFile& s, int kind)
+{
+    switch (kind) {
+    case 8: return s.getNowKey();
+    case 13: return s.getMoney();
+    case 14: return s.getQel();
+    case 15: return s.getItemCnt(13);
+    default: return s.getItemCnt(kind);
+    }
+}
+
+TEST_F(HubBattleEnd, ProcurementRunCountedByWonBattlesCompletesAndPaysOnce)
+{
+    startGame(teamOneForShortRuns);
+    const std::string winsLeft = MainMenuBettleText::getTextProcureWinCnt();
+    const auto leftText = [&](int n) {
+        std::string t = winsLeft;
+        const std::size_t at = t.find("%s");
+        return at == std::string::npos ? t : t.replace(at, 2, std::to_string(n));
+    };
+
+    // Team 1 leaves for the small warehouse, which Defence Nomal wins count.
+    tapSlot(3);
+    ASSERT_EQ(lobby()->mode(), 3);
+    ASSERT_EQ(lobby()->subMode(), 0);
+    host->drag({400, 280}, {200, 280}, 10);
+    host->step(20);
+    ASSERT_EQ(lobby()->funcTabCellIdx(), 1);
+    tap(kProcureBtn);
+    ASSERT_EQ(Procurement::runningTeam(0), 1);
+    ASSERT_EQ(Procurement::neededWins(0), 3);
+    EXPECT_EQ(Procurement::countedWins(0), 0);
+    EXPECT_TRUE(shows(leftText(3))) << leftText(3);
+
+    for (int won = 1; won <= 3; ++won) {
+        SCOPED_TRACE(won);
+        tapSlot(0);
+        ASSERT_EQ(lobby()->mode(), 0);
+        ASSERT_EQ(lobby()->subMode(), 0);
+        tapRow(1);
+        ASSERT_TRUE(lobby()->teamSelectShown());
+        ASSERT_EQ(lobby()->funcTabTeamIdx(), 0) << "the battle's team is not the one away";
+        ShootingGame* battle = playToResult();
+        ASSERT_NE(battle, nullptr);
+        EXPECT_EQ(Procurement::countedWins(0), won);
+        exitToHub(battle);
+        EXPECT_EQ(Procurement::runningTeam(0), 1) << "a won battle does not end the run";
+        EXPECT_EQ(Procurement::countedWins(0), won) << "returning to the hub keeps the count";
+    }
+
+    // Complete: the gifts on offer are paid, the run ends and counts once.
+    tapSlot(3);
+    ASSERT_EQ(lobby()->mode(), 3);
+    EXPECT_TRUE(shows(leftText(0))) << leftText(0);
+    std::map<int, int> expected;
+    for (int j = 0; j < 4; ++j) {
+        const int kind = save().getBettleGiftKind(0, j);
+        expected.emplace(kind, holding(save(), kind));
+    }
+    for (int j = 0; j < 4; ++j) {
+        const int kind = save().getBettleGiftKind(0, j);
+        expected[kind] += save().getBettleGiftNumber(0, j);
+    }
+    if (expected.count(8) != 0 && expected[8] > save().getMaxKey()) {
+        expected[8] = save().getMaxKey();
+    }
+    const int runs = save().getQuestStageSave().counter[8];
+    tap(kProcureBtn);
+    EXPECT_EQ(hub()->getMainMenuState(), MainUIDate::MU_POPUP_NEW);
+    EXPECT_EQ(hub()->getPopupState(), MainUIDate::PS_PROCURE_DONE);
+    for (const auto& [kind, total] : expected) {
+        SCOPED_TRACE(kind);
+        EXPECT_EQ(holding(save(), kind), total);
+    }
+    EXPECT_EQ(save().getQuestStageSave().counter[8], runs + 1);
+    EXPECT_EQ(Procurement::runningTeam(0), -1);
+    EXPECT_EQ(Procurement::countedWins(0), 0);
+    tap(kPopupOk);
+    EXPECT_EQ(hub()->getMainMenuState(), MainUIDate::MU_BATTLE);
+    for (const auto& [kind, total] : expected) {
+        SCOPED_TRACE(kind);
+        EXPECT_EQ(holding(save(), kind), total) << "the popup's button pays nothing more";
+    }
+
+    // The same button now sends the team again; nothing is left to pay.
+    tap(kProcureBtn);
+    EXPECT_EQ(Procurement::runningTeam(0), 1);
+    EXPECT_EQ(Procurement::countedWins(0), 0);
+    EXPECT_EQ(save().getQuestStageSave().counter[8], runs + 1);
+    for (const auto& [kind, total] : expected) {
+        SCOPED_TRACE(kind);
+        EXPECT_EQ(holding(save(), kind), total);
+    }
+    EXPECT_EQ(host->logCount("missing"), 0) << host->logText();
+
+    save().loadGame(); // what the game left on disk
+    EXPECT_EQ(save().getQuestStageSave().counter[8], runs + 1);
+    EXPECT_EQ(save().getProcureTeamIdx(0), 1);
+    EXPECT_EQ(save().getProcureNowCnt(0), 0);
+    for (const auto& [kind, total] : expected) {
+        SCOPED_TRACE(kind);
+        EXPECT_EQ(holding(save(), kind), total);
+    }
 }
 
 } // namespace
