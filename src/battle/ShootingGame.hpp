@@ -495,6 +495,8 @@ private:
     void killEnemy(int enemy, bool nukePath);
     void runComboDisplay();
     void spawnExplosion(engine::Vec2 at, float scale);
+    /// The explosion of spawnExplosion with a ring that follows it 0.2 s later.
+    void spawnBlast(engine::Vec2 at, float scale);
     void setTextureWidth(engine::Sprite* bar, float width, float height);
 
     // Controls, pause and shop.

@@ -175,6 +175,17 @@ void ShootingGame::spawnExplosion(engine::Vec2 at, float scale)
                                engine::callN([this](engine::Node* n) { removeEffect(n); })));
 }
 
+void ShootingGame::spawnBlast(engine::Vec2 at, float scale)
+{
+    spawnExplosion(at, scale);
+    engine::Sprite* ring = GameGraphics::loadSprite1("shooting/effect1", at, true, kMiddle, 0, false);
+    ring->setScale(scale - 0.2f);
+    missileLayer->addChild(ring);
+    ring->run(engine::sequence(engine::delay(0.2f),
+                               engine::spawn(engine::scaleTo(0.3f, scale + 0.1f), engine::fadeIn(0.2f)),
+                               engine::callN([this](engine::Node* n) { removeEffect(n); })));
+}
+
 void ShootingGame::setTextureWidth(engine::Sprite* bar, float width, float height)
 {
     if (bar) {
@@ -372,17 +383,7 @@ void ShootingGame::funcMyMissileEffect(int j)
         return;
     }
     missile->stopActions();
-    const engine::Vec2 at = missile->position();
-    engine::Sprite* flash = GameGraphics::loadSprite1("shooting/effect0", at, true, kMiddle, 100, false);
-    flash->setScale(0.1f);
-    missileLayer->addChild(flash);
-    flash->run(engine::sequence(engine::spawn(engine::scaleTo(0.3f, 1.0f), engine::fadeIn(0.2f)),
-                                engine::callN([this](engine::Node* n) { removeEffect(n); })));
-    engine::Sprite* ring = GameGraphics::loadSprite1("shooting/effect1", at, true, kMiddle, 0, false);
-    ring->setScale(0.8f);
-    missileLayer->addChild(ring);
-    ring->run(engine::sequence(engine::delay(0.2f), engine::spawn(engine::scaleTo(0.3f, 1.1f), engine::fadeIn(0.2f)),
-                               engine::callN([this](engine::Node* n) { removeEffect(n); })));
+    spawnBlast(missile->position(), 1.0f);
     GameSound::PlaySoundEffect(3, false);
     removeUserThis(missile);
 }

@@ -201,17 +201,7 @@ void ShootingGame::buildResultFrame(bool won)
 
     if (bettleMain == BM_DEFENCE && (bettleSub == 0 || bettleSub == 1) && bettleStage == 10 && bossCore &&
         bossCore->isVisible()) {
-        const engine::Vec2 at = bossCore->position();
-        engine::Sprite* flash = GameGraphics::loadSprite1("shooting/effect0", at, true, kMiddle, 100, false);
-        flash->setScale(0.1f);
-        missileLayer->addChild(flash);
-        flash->run(engine::sequence(engine::spawn(engine::scaleTo(0.3f, 1.0f), engine::fadeIn(0.2f)),
-                                    engine::callN([this](engine::Node* n) { removeEffect(n); })));
-        engine::Sprite* ring = GameGraphics::loadSprite1("shooting/effect1", at, true, kMiddle, 0, false);
-        ring->setScale(0.8f);
-        missileLayer->addChild(ring);
-        ring->run(engine::sequence(engine::delay(0.2f), engine::spawn(engine::scaleTo(0.3f, 1.1f), engine::fadeIn(0.2f)),
-                                   engine::callN([this](engine::Node* n) { removeEffect(n); })));
+        spawnBlast(bossCore->position(), 1.0f);
         bossCore->setVisible(false);
         if (bossHull) {
             bossHull->setVisible(false);

@@ -151,17 +151,7 @@ void ShootingGame::funcDummyHackHpDown()
     if (!TeamSkills::targetExists(nucleusFlag != 0, hackSpawned != 0, enemyAlive[0] != 0) || !target) {
         return; // no target yet, or no more
     }
-    const engine::Vec2 at = target->position();
-    engine::Sprite* burst = GameGraphics::loadSprite1("shooting/effect0", at, true, kMiddle, 100, false);
-    burst->setScale(0.1f);
-    missileLayer->addChild(burst);
-    burst->run(engine::sequence(engine::spawn(engine::scaleTo(0.3f, 3.0f), engine::fadeIn(0.2f)),
-                                engine::callN([this](engine::Node* n) { removeEffect(n); })));
-    engine::Sprite* ring = GameGraphics::loadSprite1("shooting/effect1", at, true, kMiddle, 0, false);
-    ring->setScale(2.8f);
-    missileLayer->addChild(ring);
-    ring->run(engine::sequence(engine::delay(0.2f), engine::spawn(engine::scaleTo(0.3f, 3.1f), engine::fadeIn(0.2f)),
-                               engine::callN([this](engine::Node* n) { removeEffect(n); })));
+    spawnBlast(target->position(), 3.0f);
 
     enemyHP[0] = TeamSkills::targetHPAfterSkill(enemyHP[0], enemyMaxHP[0]);
     auto* bar = static_cast<engine::Sprite*>(target->childWithTag(battlelocal::kEnemyBarTag));
