@@ -63,16 +63,7 @@ PlayerStats PlayerStats::compute(const PlayerAircraft& air, const PlayerTeam& te
     s.myHP = s.myMaxHP = maxHP(air, team);
     s.myCritical = BattleRules::truncToInt(air.critChance);
     s.myCriticalPower = air.critPower;
-    s.playTime = 60.0f;
     s.timeItemSec = timeItem(team);
-    s.skillMult = 1;
-    s.sweepLevelH = 1;
-    s.sweepLevelV = 1;
-    s.healLevel = 1;
-    s.sweepStep = 0.25f;
-    s.gunOffsetNear = 9.25f;
-    s.gunOffsetFar = 21.25f;
     s.myFireInterval = fireInterval(air, team);
-    s.myDropChance = 10;
     return s;
 }

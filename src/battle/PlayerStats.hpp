@@ -33,22 +33,15 @@ using PlayerTeam = std::array<PlayerTeamMember, 3>;
 
 class PlayerStats {
 public:
+    // The values the aircraft and the team decide; the battle's other start
+    // values are constants of the battle layer itself.
     std::int32_t myPower = 0;
     std::int32_t myHP = 0;
     std::int32_t myMaxHP = 0;
     std::int32_t myCritical = 0;
     float myCriticalPower = 0.0f;
-    float playTime = 60.0f;
     float timeItemSec = 0.0f;
-    std::int32_t skillMult = 1;
-    std::int32_t sweepLevelH = 1;
-    std::int32_t sweepLevelV = 1;
-    std::int32_t healLevel = 1;
-    float sweepStep = 0.25f;
-    float gunOffsetNear = 9.25f;
-    float gunOffsetFar = 21.25f;
     float myFireInterval = 0.0f;
-    std::int32_t myDropChance = 10;
 
     /// Shortest time between two shots, whatever the fire-rate bonus.
     static constexpr float kMinFireInterval = 0.05f;

@@ -46,17 +46,8 @@ void ShootingGame::initMyState()
     myMaxHP = s.myMaxHP;
     myCritical = s.myCritical;
     myCriticalPower = s.myCriticalPower;
-    playTime = s.playTime;
     timeItemSec = s.timeItemSec;
-    skillMult = s.skillMult;
-    sweepLevelH = s.sweepLevelH;
-    sweepLevelV = s.sweepLevelV;
-    healLevel = s.healLevel;
-    sweepStep = s.sweepStep;
-    gunOffsetNear = s.gunOffsetNear;
-    gunOffsetFar = s.gunOffsetFar;
     myFireInterval = s.myFireInterval;
-    myDropChance = s.myDropChance;
 }
 
 void ShootingGame::initMyPower()

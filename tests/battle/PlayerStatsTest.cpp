@@ -30,15 +30,6 @@ TEST(PlayerStats, FreshSaveTeam)
     EXPECT_FLOAT_EQ(s.myCriticalPower, 0.0f);
     EXPECT_FLOAT_EQ(s.myFireInterval, 0.3f - 0.32f * 0.3f);
     EXPECT_FLOAT_EQ(s.timeItemSec, 0.13f);
-    EXPECT_FLOAT_EQ(s.playTime, 60.0f);
-    EXPECT_EQ(s.skillMult, 1);
-    EXPECT_EQ(s.sweepLevelH, 1);
-    EXPECT_EQ(s.sweepLevelV, 1);
-    EXPECT_EQ(s.healLevel, 1);
-    EXPECT_FLOAT_EQ(s.sweepStep, 0.25f);
-    EXPECT_FLOAT_EQ(s.gunOffsetNear, 9.25f);
-    EXPECT_FLOAT_EQ(s.gunOffsetFar, 21.25f);
-    EXPECT_EQ(s.myDropChance, 10);
 }
 
 TEST(PlayerStats, PowerIsSinglePrecisionInTheGamesOrder)

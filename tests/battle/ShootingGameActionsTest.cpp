@@ -33,6 +33,16 @@ protected:
         return g;
     }
 
+    /// Defence 1-10 after its timer ran out: the boss phase has begun.
+    ShootingGame* bossFight()
+    {
+        ShootingGame* g = fight(0, 0, 0, 10);
+        g->playTime = 0.0f;
+        step(static_cast<int>(3.5 * kFramesPerSecond) + 2);
+        EXPECT_EQ(g->bossFlag, 1);
+        return g;
+    }
+
     /// Gives the character at team position j skill s and makes its button ready.
     void readySkill(int j, int s)
     {
@@ -103,11 +113,7 @@ TEST_F(ActionsTest, TimeItemTakesTheStageTimerDown)
 
 TEST_F(ActionsTest, TimeItemRestsDuringTheBossPhase)
 {
-    ShootingGame* boss = startBattle(0, 0, 0, 10);
-    runToGo();
-    clearField();
-    boss->playTime = 0.0f;
-    step(static_cast<int>(3.5 * kFramesPerSecond) + 2);
+    ShootingGame* boss = bossFight();
     ASSERT_EQ(boss->bossFlag, 1);
     const int left = file->getItemCnt(14);
     tapOn(boss->itemBtn[0]);
@@ -134,11 +140,7 @@ TEST_F(ActionsTest, SkillButtonRunsItsSkillAndRestartsTheCoolDown)
 
 TEST_F(ActionsTest, NukeSkillWinsAgainstABossAtOneHP)
 {
-    ShootingGame* g = startBattle(0, 0, 0, 10);
-    runToGo();
-    clearField();
-    g->playTime = 0.0f;
-    step(static_cast<int>(3.5 * kFramesPerSecond) + 2);
+    ShootingGame* g = bossFight();
     ASSERT_EQ(g->bossFlag, 1);
     readySkill(1, 1);
     g->bossHP = 1;
@@ -246,11 +248,7 @@ TEST_F(ActionsTest, CaughtDropsApplyAtOnceAndMissedOnesLeave)
 
 TEST_F(ActionsTest, DropsCannotBeCaughtDuringTheBossPhase)
 {
-    ShootingGame* g = startBattle(0, 0, 0, 10);
-    runToGo();
-    clearField();
-    g->playTime = 0.0f;
-    step(static_cast<int>(3.5 * kFramesPerSecond) + 2);
+    ShootingGame* g = bossFight();
     ASSERT_EQ(g->bossFlag, 1);
     g->myHP = 1;
     g->initEctItem(4, g->gunSprite);
