@@ -9,18 +9,51 @@
 // two music tracks, always played looping; every other entry is an effect.
 // An index outside 0..23 is ignored.
 //
-//     GameSound::PlayBGSound(11, true);
-//     GameSound::PlayFXSound(1, false);   // the button click
+//     GameSound::PlayBGSound(Sound::MusicTitle, true);
+//     GameSound::PlayFXSound(Sound::Click, false);
 
 #include <cstddef>
+
+/// Names of the sound table's entries, in table order; pass them where an
+/// entry index is asked for.
+namespace Sound {
+enum Id : int {
+    Title,         //!< first touch on the title; money-up skill
+    Click,         //!< button click
+    Attack,        //!< support and rapid fire
+    Boom,          //!< hits and explosions
+    Go,            //!< the go banner
+    Ready,         //!< the ready banner; gift code accepted
+    Boom1,         //!< an enemy at the end of its fall
+    ItemGet,       //!< item pickup; shop
+    Hack,          //!< nuke skill, bomb item
+    Fail,          //!< battle lost
+    Win,           //!< battle won, nuke, bomb, boss hits
+    MusicTitle,    //!< music: title and hub
+    MusicBattle,   //!< music: battle
+    ItemPlusing,   //!< damage-down and damage-up skills
+    Logo,          //!< the logo
+    ItemUpFil,     //!< preloaded only
+    Line,          //!< every skill activation
+    GambleRot,     //!< preloaded only
+    TitleMenuMove, //!< hub menu and cursor moves
+    Warning,       //!< refusals and shortages
+    MagMoveGo,     //!< act and sub-menu changes
+    Card,          //!< the shop's draw
+    Hell,          //!< healing skill
+    StartFire,     //!< the skill that hits every enemy
+    Count
+};
+} // namespace Sound
 
 class GameSound {
 public:
     GameSound() = delete;
 
     static constexpr int kSoundCount = 24;
-    static constexpr int kMusicTitle = 11; //!< "wartitle"
-    static constexpr int kMusicBattle = 12; //!< "watgame"
+    static_assert(Sound::Count == kSoundCount, "one name per table entry");
+    static constexpr int kMusicTitle = Sound::MusicTitle; //!< "wartitle"
+    static constexpr int kMusicBattle = Sound::MusicBattle; //!< "watgame"
 
     /// The sound table, in index order.
     static const char* const cEffectSoundIdx[kSoundCount];

@@ -42,10 +42,6 @@ using G = MenuGraphics;
 
 namespace {
 
-constexpr int kSoundClick = 1;
-constexpr int kSoundMenuMove = 18;
-constexpr int kSoundWarning = 19;
-constexpr int kSoundMagMove = 20;
 
 constexpr float kFlyOpenSeconds = 0.2f;
 constexpr float kFlyCloseSeconds = 0.1f;
@@ -557,7 +553,7 @@ void MainMenuBettle::teSubMenuBtn(Vec2 p)
                 m_flySub = s;
                 funcMagTouch(true);
                 funcMagOpen(s);
-                G::effect(kSoundMagMove);
+                G::effect(Sound::MagMoveGo);
             } else if (m == 2) {
                 m_sub = s;
                 m_tableRes->reload();
@@ -641,7 +637,7 @@ void MainMenuBettle::touchEnded(const engine::Touch& t)
         teMag(p);
         funcMagClose();
         funcMagTouch(false);
-        G::effect(kSoundMenuMove);
+        G::effect(Sound::TitleMenuMove);
         return;
     }
     if (teamSelectShown()) {
@@ -867,7 +863,7 @@ void MainMenuBettle::stageRowTouched(int mode, int row)
     }
     if (!LobbyRules::stageRowOpen(mode, m_sub, mode == 2 ? 0 : m_act, row)) {
         m_hub->funcMsg(MainMenuBettleText::getMsg(0));
-        G::effect(kSoundWarning);
+        G::effect(Sound::Warning);
         return;
     }
     const int act = mode == 2 ? 0 : m_act;
@@ -875,12 +871,12 @@ void MainMenuBettle::stageRowTouched(int mode, int row)
     const bool free = mode < 2 && m_sub == 0;
     if (!free && GameFile::callFile()->getNowKey() < LobbyRules::stageRowKeyCost(mode, m_sub, act, row)) {
         m_hub->funcMsg(MainMenuBettleText::getMsg(9));
-        G::effect(kSoundWarning);
+        G::effect(Sound::Warning);
         return;
     }
     funcTeamSelect(row);
     funcGameTeamSelect();
-    G::effect(kSoundClick);
+    G::effect(Sound::Click);
 }
 
 // --- team select and the battle start --------------------------------------------------------------

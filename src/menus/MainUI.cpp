@@ -39,9 +39,6 @@ using G = MenuGraphics;
 
 namespace {
 
-constexpr int kSoundClick = 1;
-constexpr int kSoundMenuMove = 18;
-constexpr int kSoundWarning = 19;
 constexpr int kMusicHub = 11;
 
 constexpr float kSlotWidth = 102.0f;
@@ -453,7 +450,7 @@ bool MainUI::teUIQel(Vec2 p)
         return false;
     }
     goShopPage(kShopQelPage);
-    G::effect(kSoundClick);
+    G::effect(Sound::Click);
     return true;
 }
 
@@ -463,7 +460,7 @@ bool MainUI::teUIMoney(Vec2 p)
         return false;
     }
     goShopPage(kShopExchangePage);
-    G::effect(kSoundClick);
+    G::effect(Sound::Click);
     return true;
 }
 
@@ -475,16 +472,16 @@ bool MainUI::teUIKey(Vec2 p)
     GameFile* save = GameFile::callFile();
     if (save->getNowKey() >= save->getMaxKey()) {
         funcMsg(MainUIText::getMsg(2));
-        G::effect(kSoundWarning);
+        G::effect(Sound::Warning);
     } else if (save->getQel() < kKeyRefillQel) {
         funcMsg(MainUIText::getMsg(3));
-        G::effect(kSoundWarning);
+        G::effect(Sound::Warning);
     } else {
         goShopPage(kShopItemPage);
         if (m_shop != nullptr) {
             m_shop->funcGoKeyBuy();
         }
-        G::effect(kSoundClick);
+        G::effect(Sound::Click);
     }
     return true;
 }
@@ -548,7 +545,7 @@ bool MainUI::teDownMenuBox(Vec2 p)
     for (int i = 0; i < kMenus; ++i) {
         if (inBox(m_downBox[i], p)) {
             funcDownMenuBox(i);
-            G::effect(kSoundClick);
+            G::effect(Sound::Click);
             return true;
         }
     }
@@ -566,7 +563,7 @@ bool MainUI::teTitleMenuCur(Vec2 p)
         if (engine::Rect(o.x, o.y, kSlotWidth, kSlotHeight).contains(p)) {
             moveCursor(slot, true);
             funcTitleMenuCall(static_cast<MU_STATE>(menu), slot);
-            G::effect(kSoundMenuMove);
+            G::effect(Sound::TitleMenuMove);
             return true;
         }
     }
@@ -656,7 +653,7 @@ void MainUI::tePopupBtn(Vec2 p)
             popupNo(kind);
         }
         m_state.resetPopupCount();
-        G::effect(kSoundClick);
+        G::effect(Sound::Click);
         // One release answers one popup: a handler may have opened the next
         // one, whose buttons this release must not press.
         return;

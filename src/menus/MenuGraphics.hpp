@@ -13,6 +13,7 @@
 #include "engine/ColorLayer.hpp"
 #include "engine/Label.hpp"
 #include "engine/Sprite.hpp"
+#include "media/GameSound.hpp"
 
 #include <string>
 
@@ -41,7 +42,7 @@ public:
     /// A solid rectangle with its lower-left corner at `position`.
     [[nodiscard]] static engine::ColorLayer* rect(engine::Vec2 position, engine::Size size, engine::Rgba colour);
 
-    /// Sound effect i of the sound table (never looping), if sound is on.
+    /// Sound effect i of the sound table (a `Sound::` name; never looping), if sound is on.
     static void effect(int i);
     /// Music i of the sound table, looping, if sound is on; replaces the playing one.
     static void music(int i);

@@ -10,7 +10,6 @@
 #include "media/GameUtil.hpp"
 
 namespace {
-constexpr int kLogoSound = 14; // "Logo"
 } // namespace
 
 Logo::Logo()
@@ -42,7 +41,7 @@ Logo::~Logo()
 void Logo::callMyLogoLine()
 {
     const engine::Size full = GameUtil::getFullSize();
-    GameSound::PlayFXSound(kLogoSound, false);
+    GameSound::PlayFXSound(Sound::Logo, false);
 
     logoText = GameGraphics::loadSprite("logo/LogoText", {0, 0}, {0, 0}, true, 100, false);
     logoReveal = mainLayer->addChild(engine::ProgressBar::make(logoText));

@@ -18,7 +18,6 @@
 namespace {
 
 constexpr int kTitleDummy = 25;
-constexpr int kTouchSound = 0; // "title"
 constexpr engine::Rgba kWhite{255, 255, 255, 255};
 constexpr engine::Rgba kBlack{0, 0, 0, 255};
 
@@ -81,7 +80,7 @@ void Title::onTouchEnded()
         return;
     touched = true;
     sceneSwitch(GS_MAIN, false);
-    GameSound::PlayFXSound(kTouchSound, false);
+    GameSound::PlayFXSound(Sound::Title, false);
 }
 
 // The back key switches even after a touch has: both land in one frame and
