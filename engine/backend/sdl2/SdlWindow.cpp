@@ -1,12 +1,14 @@
 #include "engine/backend/sdl2/SdlWindow.hpp"
 
 #include "engine/Log.hpp"
+#include "engine/backend/sdl2/WindowSize.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace engine::sdl2 {
 
@@ -43,17 +45,17 @@ bool SdlWindow::open(const WindowOptions& o)
     }
     m_videoInit = true;
 
-    // Shrink the first size to fit the desktop (less room for the title bar),
-    // keeping the design area's shape.
-    int w = std::max(1, o.width), h = std::max(1, o.height);
-    SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
-        const double fit = std::min({1.0, static_cast<double>(usable.w) / w, (usable.h - 48.0) / h});
-        if (fit > 0.1 && fit < 1.0) {
-            w = static_cast<int>(std::lround(w * fit));
-            h = static_cast<int>(std::lround(h * fit));
-        }
-    }
+    // The first size: the design size, shrunk in fixed steps when the
+    // desktop is smaller; the design size when the desktop cannot be read.
+    SDL_Rect bounds{};
+    std::optional<PixelSize> usable;
+    if (SDL_GetDisplayUsableBounds(0, &bounds) == 0)
+        usable = PixelSize{bounds.w, bounds.h};
+    const PixelSize size = WindowSize::choose({o.width, o.height}, usable);
+    const int w = size.width, h = size.height;
+    if (!usable)
+        Log::write(LogLevel::Info, "engine", std::string("display bounds unreadable (") + SDL_GetError() +
+                                                 "): opening at the design size");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= o.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     m_window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
