@@ -130,7 +130,7 @@ void paintBar(Canvas& c, Box b, Rgb fill)
     c.fillRoundRect(x + rim, y + rim, w - 2 * rim, h - 2 * rim, r - rim, rgba(fill));
     if (h >= 6)
         c.fillRoundRect(x + r * 0.6f, y + rim + (h - 2 * rim) * 0.12f, w - 1.2f * r, (h - 2 * rim) * 0.3f,
-                        (h - 2 * rim) * 0.15f, rgba(shade(fill, 1.45f), 130));
+                        (h - 2 * rim) * 0.15f, rgba(shade(fill, 1.45f), 70));
 }
 
 void paintFrame(Canvas& c, Box b, Shape given, Rgb fill)
@@ -457,10 +457,10 @@ Canvas Painter::tileSet(const ManifestEntry& e)
 {
     Canvas c(e.tileWidth * TileMapWriter::kTiles, e.tileHeight);
     const Rgb base = colorOf(e.color, e.name);
-    static constexpr float kShades[TileMapWriter::kTiles] = {0.42f, 0.38f, 0.48f, 0.34f};
+    static constexpr float kShades[TileMapWriter::kTiles] = {0.4f, 0.38f, 0.43f, 0.36f}; // calm: a hint of texture
     for (int i = 0; i < TileMapWriter::kTiles; ++i) {
         const Rgb fill = shade(base, kShades[i]);
-        c.fillShape({i * e.tileWidth, 0, e.tileWidth, e.tileHeight}, Shape::Rect, fill, shade(fill, 0.85f),
+        c.fillShape({i * e.tileWidth, 0, e.tileWidth, e.tileHeight}, Shape::Rect, fill, shade(fill, 0.92f),
                     e.tileWidth >= 8 ? 1 : 0);
     }
     return c;
