@@ -4,6 +4,7 @@
 #include "tools/assetgen/CaptionFont.hpp"
 #include "tools/assetgen/Glyphs.hpp"
 #include "tools/assetgen/Hash.hpp"
+#include "tools/assetgen/Roles.hpp"
 #include "tools/assetgen/TileMapWriter.hpp"
 
 #include <algorithm>
@@ -160,7 +161,8 @@ void paintOverlay(Canvas& c, Box b, const ManifestEntry& e, Rgb fill)
 {
     c.fillShape(b, e.shape == Shape::Frame ? Shape::Round : e.shape, fill, shade(fill, 0.6f), 0);
     c.multiplyAlpha(e.alpha / 100.0f);
-    if (e.glyph.empty())
+    // Only a lock says why; a blind or a cool-down sweep stays a plain shade.
+    if (e.glyph != "lock")
         return;
     const int side = std::min(b.h * 6 / 10, b.w * 6 / 10);
     const bool wide = b.w >= 2 * b.h;
@@ -212,7 +214,8 @@ const std::vector<std::vector<Pt>>& hulls()
 void paintShip(Canvas& c, Box b, Rgb fill, std::string_view name, bool gun)
 {
     const bool boss = b.w >= 2 * b.h && b.w >= 200;
-    const int kind = gun ? 0 : boss ? 4 : 1 + kindIndex(name) % 3;
+    static constexpr int kBossHulls[3] = {4, 2, 3};
+    const int kind = gun ? 0 : boss ? kBossHulls[kindIndex(name) % 3] : 1 + kindIndex(name) % 3;
     const std::vector<Pt>& hull = hulls()[static_cast<std::size_t>(kind)];
     const float mx = b.w * 0.04f, my = b.h * 0.04f;
     const float w = b.w - 2 * mx, h = b.h - 2 * my;
@@ -382,6 +385,15 @@ std::string Painter::shortName(std::string_view path)
 void Painter::paint(Canvas& c, Box b, const ManifestEntry& e, std::string_view name, bool names)
 {
     const Rgb fill = colorOf(e.color, name);
+    if (e.kind == AssetKind::Atlas && name != e.name) {
+        // An atlas's frames name their own glyphs ("star.png", "coin.png").
+        if (std::string g = Roles::guessGlyph(name); !g.empty() && g != e.glyph) {
+            ManifestEntry frame = e;
+            frame.glyph = std::move(g);
+            paint(c, b, frame, name, names);
+            return;
+        }
+    }
     if (e.shape == Shape::None && e.role != Role::Banner) {
         if (names)
             nameTab(c, b, shortName(name));
@@ -456,11 +468,12 @@ Canvas Painter::atlasTexture(const ManifestEntry& e, bool names)
 Canvas Painter::tileSet(const ManifestEntry& e)
 {
     Canvas c(e.tileWidth * TileMapWriter::kTiles, e.tileHeight);
-    const Rgb base = colorOf(e.color, e.name);
-    static constexpr float kShades[TileMapWriter::kTiles] = {0.4f, 0.38f, 0.43f, 0.36f}; // calm: a hint of texture
+    // A hinted colour is used as it is; a hashed one is darkened to stay behind the action.
+    const Rgb base = e.color ? *e.color : shade(colorOf(e.color, e.name), 0.4f);
+    static constexpr float kShades[TileMapWriter::kTiles] = {0.94f, 0.9f, 0.98f, 0.87f}; // calm: a hint of texture
     for (int i = 0; i < TileMapWriter::kTiles; ++i) {
         const Rgb fill = shade(base, kShades[i]);
-        c.fillShape({i * e.tileWidth, 0, e.tileWidth, e.tileHeight}, Shape::Rect, fill, shade(fill, 0.92f),
+        c.fillShape({i * e.tileWidth, 0, e.tileWidth, e.tileHeight}, Shape::Rect, fill, shade(fill, 0.94f),
                     e.tileWidth >= 8 ? 1 : 0);
     }
     return c;
