@@ -156,6 +156,11 @@ public:
     void initAttackSub1_1(int stageIndex);
     void initReSub2_0(int stageIndex);
     void initReSub2_1(int stageIndex);
+    // Stored tables of stageIndex 60..179; no mode calls them.
+    void initStageCreate3(int stageIndex);
+    void initStageCreate4(int stageIndex);
+    void initStageCreate5(int stageIndex);
+    void initStageCreate6(int stageIndex);
 
     // --- pause menu, shop, boss, skills, items, drops, tutorial, result ----
     void initSprItem();
