@@ -298,6 +298,11 @@ private:
                     g.tier = t;
                     m_groups.push_back(g);
                 };
+                // Placed by hand: the base group (60-63), the last-stage pairs,
+                // the sources of the repeated stages, three more slow openings
+                // and two slow late groups (the 20-24 tier's twelve), the slowest
+                // group, the group with the 1.0 s fall and the four groups that
+                // drop the base tenths. The seed deals the other tiers.
                 if (s >= 60 && s <= 63) {
                     g.fixed = true;
                     set(Tier::T45);
@@ -866,7 +871,6 @@ private:
 
     void fillFreeFalls()
     {
-        std::vector<bool> isFree;
         std::set<int> falls;
         std::set<std::pair<int, int>> freeRecords;
         for (const FallSlot& slot : m_slots) {
