@@ -267,6 +267,13 @@ public:
     /// handle. Whoever takes a ring entry calls it first and then stores the
     /// new node in the entry's handle, so no two live nodes share a tag.
     static void retire(engine::NodeRef<engine::Sprite>& handle);
+    /// Every per-entry field of one ring entry back to empty, its handle
+    /// cleared (the node itself is left alone: see retire). Taking an entry
+    /// and freeing it both go through these, so a field added to a ring can
+    /// never carry over from the entry's previous holder.
+    void resetEnemyEntry(int i);
+    void resetMissileEntry(int i);
+    void resetDropEntry(int i);
     /// The portrait window of character c (0..29) in its pictures.
     [[nodiscard]] static engine::Rect portraitRect(int c);
     /// A team sum of a character stat, read from the save now.
@@ -512,6 +519,12 @@ private:
     void runNukeFlash();
     void refreshHp();
     void refreshBossHp();
+    /// The boss's HP becomes `hp`; at 0 the battle is won (once).
+    void damageBoss(std::int32_t hp);
+    /// The one way a battle ends won: the flag, then the result.
+    void winBattle();
+    /// One tick of a result screen count-up (experience, money).
+    void countUp(engine::Label* label, const char* pattern, float& shown, float target);
     void refreshTimeBar();
     void holdEnemy(int i, float seconds);
     void fireVolley(Volley v);

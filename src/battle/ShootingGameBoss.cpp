@@ -178,6 +178,7 @@ void ShootingGame::scheBossGun()
     }
     const int i = enemyIdx;
     retire(enemyNode[i]);
+    resetEnemyEntry(i);
     const LaunchStats s = BossFight::launchStats(bettleMain, bettleSub, bettleMag);
     enemyHP[i] = enemyMaxHP[i] = s.hp;
     enemyAttack[i] = s.attack;
@@ -230,13 +231,18 @@ void ShootingGame::scheBossCollision()
 void ShootingGame::attcakBoss(engine::Sprite*, int j)
 {
     const int roll = GameUtil::randomNumber(100);
-    bossHP = BossFight::missileHit(bossHP, myPower, roll, myCritical, myCriticalPower, bossArmor);
-    refreshBossHp();
+    const std::int32_t hp = BossFight::missileHit(bossHP, myPower, roll, myCritical, myCriticalPower, bossArmor);
     funcMyMissileEffect(j);
+    damageBoss(hp);
+}
+
+void ShootingGame::damageBoss(std::int32_t hp)
+{
+    bossHP = hp;
+    refreshBossHp();
     if (bossHP <= 0 && !resultLayer->isVisible()) {
-        winFlag = 1;
-        GameSound::PlaySoundEffect(TeamSkills::kSoundWin, false);
-        funcEndGame(true);
+        GameSound::PlaySoundEffect(Sound::Win, false);
+        winBattle();
     }
 }
 
