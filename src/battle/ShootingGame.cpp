@@ -270,6 +270,9 @@ void ShootingGame::resetEnemyEntry(int i)
     enemyFxScale[i] = 0.0f;
     enemyProperty[i] = -1;
     enemyNode[i].reset();
+    while (enemyTop_ > 0 && !enemyAlive[enemyTop_ - 1] && !enemyNode[enemyTop_ - 1]) {
+        --enemyTop_;
+    }
 }
 
 void ShootingGame::resetMissileEntry(int i)
@@ -282,12 +285,39 @@ void ShootingGame::resetMissileEntry(int i)
     missileElement[i] = -1;
     missileShooter[i] = -1;
     missileNode[i].reset();
+    while (missileTop_ > 0 && !missileAlive[missileTop_ - 1] && !missileNode[missileTop_ - 1]) {
+        --missileTop_;
+    }
 }
 
 void ShootingGame::resetDropEntry(int i)
 {
     dropKind[i] = -1;
     dropNode[i].reset();
+    while (dropTop_ > 0 && dropKind[dropTop_ - 1] < 0 && !dropNode[dropTop_ - 1]) {
+        --dropTop_;
+    }
+}
+
+void ShootingGame::takeEnemyEntry(int i)
+{
+    retire(enemyNode[i]);
+    resetEnemyEntry(i);
+    enemyTop_ = std::max(enemyTop_, i + 1);
+}
+
+void ShootingGame::takeMissileEntry(int i)
+{
+    retire(missileNode[i]);
+    resetMissileEntry(i);
+    missileTop_ = std::max(missileTop_, i + 1);
+}
+
+void ShootingGame::takeDropEntry(int i)
+{
+    retire(dropNode[i]);
+    resetDropEntry(i);
+    dropTop_ = std::max(dropTop_, i + 1);
 }
 
 void ShootingGame::retire(engine::NodeRef<engine::Sprite>& handle)

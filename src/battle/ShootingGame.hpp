@@ -274,6 +274,16 @@ public:
     void resetEnemyEntry(int i);
     void resetMissileEntry(int i);
     void resetDropEntry(int i);
+    /// Retires and resets entry i for a new holder, and raises the ring's
+    /// high-water mark over it.
+    void takeEnemyEntry(int i);
+    void takeMissileEntry(int i);
+    void takeDropEntry(int i);
+    /// One past the highest entry of each ring that may be live: the loops
+    /// that run every frame stop there instead of at kRingSize.
+    [[nodiscard]] int enemyTop() const { return enemyTop_; }
+    [[nodiscard]] int missileTop() const { return missileTop_; }
+    [[nodiscard]] int dropTop() const { return dropTop_; }
     /// The portrait window of character c (0..29) in its pictures.
     [[nodiscard]] static engine::Rect portraitRect(int c);
     /// A team sum of a character stat, read from the save now.
@@ -551,6 +561,9 @@ private:
     PurchasePoll purchase_;                          //!< answers only the purchase this battle posted
 
     std::unique_ptr<CollisionPass> collision_;            //!< scratch of the collision pass
+    std::int32_t enemyTop_ = 0;   //!< see enemyTop()
+    std::int32_t missileTop_ = 0; //!< see missileTop()
+    std::int32_t dropTop_ = 0;    //!< see dropTop()
     std::unique_ptr<CollisionBox[]> enemyBoxes_;          //!< boxes of live enemies, per pass
     std::unique_ptr<CollisionBox[]> missileBoxes_;        //!< boxes of live missiles, per pass
 };

@@ -177,8 +177,7 @@ void ShootingGame::scheBossGun()
         return;
     }
     const int i = enemyIdx;
-    retire(enemyNode[i]);
-    resetEnemyEntry(i);
+    takeEnemyEntry(i);
     const LaunchStats s = BossFight::launchStats(bettleMain, bettleSub, bettleMag);
     enemyHP[i] = enemyMaxHP[i] = s.hp;
     enemyAttack[i] = s.attack;
@@ -217,7 +216,7 @@ void ShootingGame::scheBossGunX() {}
 void ShootingGame::scheBossCollision()
 {
     scheCollision();
-    for (int j = 0; j < kRingSize; ++j) {
+    for (int j = 0; j < missileTop_; ++j) {
         if (!missileAlive[j] || !bossCore || !bossCore->isVisible()) {
             continue;
         }

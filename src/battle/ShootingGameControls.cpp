@@ -124,7 +124,7 @@ void ShootingGame::onTouchMoved(const engine::Touch& touch)
     muzzleSprite->setPosition(x, gunY);
     // Shots still at the gun follow it; sweep cards never do.
     const float limit = gunY + muzzleSprite->contentSize().height;
-    for (int i = 0; i < kRingSize; ++i) {
+    for (int i = 0; i < missileTop_; ++i) {
         if (!missileAlive[i] || missileSweep[i] || missileKind[i] != 0) {
             continue;
         }

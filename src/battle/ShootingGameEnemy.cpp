@@ -40,8 +40,7 @@ void ShootingGame::funcComObject(int kind, float fallTime, float x, int level)
 {
     const int i = enemyIdx;
     // The ring never refuses an enemy; what still holds the entry leaves first.
-    retire(enemyNode[i]);
-    resetEnemyEntry(i);
+    takeEnemyEntry(i);
     const bool target = nucleusFlag && !hackSpawned;
     const EnemyStats stats = target ? BattleRules::nucleusTargetStats(selection(), level, stageIndex)
                                     : BattleRules::enemyStats(selection(), level);
@@ -206,13 +205,13 @@ struct ShootingGame::CollisionHooks {
 
 void ShootingGame::scheCollision()
 {
-    for (int i = 0; i < kRingSize; ++i) {
+    for (int i = 0; i < enemyTop_; ++i) {
         if (enemyAlive[i]) {
             const engine::Sprite* n = enemyNode[i].get();
             enemyBoxes_[i] = n ? toBox(n->boundingBox()) : kNowhere;
         }
     }
-    for (int j = 0; j < kRingSize; ++j) {
+    for (int j = 0; j < missileTop_; ++j) {
         if (missileAlive[j]) {
             const engine::Sprite* n = missileNode[j].get();
             missileBoxes_[j] = n ? toBox(n->boundingBox()) : kNowhere;
@@ -230,7 +229,8 @@ void ShootingGame::scheCollision()
         }
     }
     CollisionHooks hooks{*this};
-    collision_->run({enemyAlive, enemyBoxes_.get(), missileAlive, missileBoxes_.get()}, gun, gunCount, hooks);
+    collision_->run({enemyAlive, enemyBoxes_.get(), missileAlive, missileBoxes_.get(), &enemyTop_, &missileTop_}, gun,
+                    gunCount, hooks);
 }
 
 void ShootingGame::gunHitEnemy(int i)

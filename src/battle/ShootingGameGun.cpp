@@ -144,8 +144,7 @@ void ShootingGame::scheGun(float)
         c = BattleTeam::member(*file, teamIdx, GameUtil::randomInt(0, 2));
     }
     const int i = missileIdx;
-    retire(missileNode[i]);
-    resetMissileEntry(i);
+    takeMissileEntry(i);
     missileAlive[i] = 1;
     const int element = file->getDummyInfo(c).property;
     missileElement[i] = element >= 0 && element <= 2 ? element : -1;

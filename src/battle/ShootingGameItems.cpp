@@ -278,8 +278,7 @@ void ShootingGame::initEctItem(int kind, engine::Node* enemy)
     const DropFlight f = BattleDrops::drawFlight();
     const DropKindRow row = BattleDrops::kind(kind);
     const int i = dropIdx;
-    retire(dropNode[i]);
-    resetDropEntry(i);
+    takeDropEntry(i);
     engine::Sprite* item = GameGraphics::loadSprite1(row.sprite, enemy->position(), true, kMiddle, 100, false);
     item->setScale(row.scale);
     itemLayer->addChild(item, 0, i);
@@ -300,7 +299,7 @@ void ShootingGame::funcItemEat()
         return;
     }
     const engine::Size g = gunSprite->contentSize();
-    for (int i = 0; i < kRingSize; ++i) {
+    for (int i = 0; i < dropTop_; ++i) {
         if (dropKind[i] < 0) {
             continue;
         }

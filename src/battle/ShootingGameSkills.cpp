@@ -339,8 +339,7 @@ void ShootingGame::makeCard(const CardFlight& f, CardFlags flags)
         return; // a team without characters fires no cards
     }
     const int i = missileIdx;
-    retire(missileNode[i]);
-    resetMissileEntry(i);
+    takeMissileEntry(i);
     const int element = file->getDummyInfo(c).property;
     missileElement[i] = element >= 0 && element <= 2 ? element : -1;
     missileShooter[i] = c;
