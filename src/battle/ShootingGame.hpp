@@ -156,6 +156,17 @@ public:
     void initAttackSub1_1(int stageIndex);
     void initReSub2_0(int stageIndex);
     void initReSub2_1(int stageIndex);
+    // Stored tables of stageIndex 180..449 and the endless table (not dispatched).
+    void initStageCreate7(int stageIndex);
+    void initStageCreate8(int stageIndex);
+    void initStageCreate9(int stageIndex);
+    void initStageCreate10(int stageIndex);
+    void initStageCreate11(int stageIndex);
+    void initStageCreate12(int stageIndex);
+    void initStageCreate13(int stageIndex);
+    void initStageCreate14(int stageIndex);
+    void initStageCreate15(int stageIndex);
+    void initStageCreateEndless(int stageIndex);
 
     // --- pause menu, shop, boss, skills, items, drops, tutorial, result ----
     void initSprItem();
