@@ -108,8 +108,6 @@ TEST_F(StoredWaves180, EachIndexIsWrittenByItsOwnTableAndNoOther)
 
 TEST_F(StoredWaves180, KindsComeFromTheSameEntryAndMinusOneIsCopied)
 {
-    kinds[5] = -1;
-    kinds[31] = 0;
     for (const int stage : {185, 348, 449}) {
         SetUp();
         kinds[5] = -1;
