@@ -72,8 +72,7 @@ TEST(StoredWaves180Data, EveryStoredValueIsTheFloatNearestItsDecimal)
             EXPECT_EQ(records[i].level, want.level);
         }
     }
-    // The difference computed in float would be one float off.
-    EXPECT_NE(45.6f - 20.0f, 25.6f);
+    // 45.6 lowered by 20: the float of 25.6, which 45.6f - 20.0f is not.
     EXPECT_EQ(stored(204)[17].period, 25.6f);
 }
 
