@@ -12,6 +12,8 @@
 #include "text/MainMenuShopText.hpp"
 #include "text/MainUIDate.hpp"
 
+#include <limits>
+
 namespace {
 
 constexpr int kMessages = 24;
@@ -22,6 +24,13 @@ constexpr int kCostumeChance = 2;   //!< draws 0 and 1 of 0..99 give a costume
 constexpr int kDummySlots = kDummyRecords;
 
 GameFile* file() { return GameFile::callFile(); }
+
+/// a + b for counts read from an editable save: never past the int range.
+int addCopies(int a, int b)
+{
+    const long long sum = static_cast<long long>(a) + b;
+    return sum > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(sum);
+}
 
 const char* korean(const char* const (&table)[TextTable::kLanguages][32], int i)
 {
@@ -134,8 +143,7 @@ void ShopRules::buyItems(int box, int n)
         return;
     }
     GameFile* save = file();
-    const int item = kFirstShopItem + box;
-    save->setItemCnt(item, save->getItemCnt(item) + n);
+    save->addItemCnt(kFirstShopItem + box, n);
     save->addQel(-n * MainMenuShopDate::getQelEtcItemPrice(box));
     count(kCountShopPurchases, -1);
     save->saveGame();
@@ -209,7 +217,7 @@ void ShopRules::buyDummyCopies(int d, int n)
     }
     GameFile* save = file();
     DummyInfo record = save->getDummyInfo(d);
-    record.copies += n;
+    record.copies = addCopies(record.copies, n);
     count(kCountDummies, kCountShopPurchases);
     save->setDummyInfo(d, record);
     save->addQel(-kDummyPriceCopy * n);
@@ -279,7 +287,10 @@ ShopRules::DrawResult ShopRules::drawOne()
     }
     const int e = GameUtil::randomInt(0, kEquipmentKinds - 1);
     EquipmentInfo record = save->getEquipmentInfo(e);
-    if (record.copies == -1) {
+    if (record.copies < 0) {
+        // Not owned (any negative count of an edited save reads so): a new
+        // piece with no extra copies.
+        record.copies = 0;
         for (int slot = 0; slot < kEquipmentRecords; ++slot) {
             if (save->getEquipmentInven(slot) == -1) {
                 save->setEquipmentInven(slot, e);
@@ -287,8 +298,9 @@ ShopRules::DrawResult ShopRules::drawOne()
                 break;
             }
         }
+    } else {
+        record.copies = addCopies(record.copies, 1);
     }
-    record.copies += 1;
     save->setEquipmentInfo(e, record);
     count(kCountDrawnEquipment, kCountShopPurchases);
     save->saveGame();

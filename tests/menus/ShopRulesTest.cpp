@@ -16,6 +16,7 @@
 #include "engine/Random.hpp"
 
 #include <array>
+#include <limits>
 #include <numeric>
 #include <string>
 
@@ -340,6 +341,24 @@ TEST_F(ShopRulesTest, ElevenDrawsAlwaysFillElevenSlots)
         EXPECT_LT(one.id, 60);
     }
     EXPECT_EQ(special()[3], 11);
+}
+
+TEST_F(ShopRulesTest, EditedSaveCountsStayInRange)
+{
+    DummyInfo dummy = StageInformation::callValue()->getDummyInfo(2);
+    dummy.copies = std::numeric_limits<int>::max();
+    save->setDummyInfo(2, dummy);
+    save->setQel(1000);
+    ShopRules::buyDummyCopies(2, 3);
+    EXPECT_EQ(save->getDummyInfo(2).copies, std::numeric_limits<int>::max());
+
+    EquipmentInfo piece = save->getEquipmentInfo(8);
+    piece.copies = -5; // any negative count: not owned
+    save->setEquipmentInfo(8, piece);
+    engine::Random::script({50, 8});
+    ShopRules::drawOne();
+    EXPECT_EQ(save->getEquipmentInfo(8).copies, 0);
+    EXPECT_EQ(save->getEquipmentInven(0), 8);
 }
 
 TEST_F(ShopRulesTest, HitAreas)
