@@ -76,7 +76,7 @@ public:
     static void buyItems(int box, int count);
     /// count gift boxes: 10 x count gifts, each one of the eight kinds at random. Saves.
     static void buyGifts(int count);
-    /// One more team, up to the maximum. Saves.
+    /// One more team; at the maximum nothing changes and nothing is paid. Saves.
     static void buyTeam();
     /// Keys back to the maximum. Saves.
     static void refillKeys();
