@@ -73,15 +73,17 @@ void fillDistance(Canvas& c, float x0, float y0, float x1, float y1, Rgba color,
         }
 }
 
-float segmentDistance(Pt p, Pt a, Pt b)
+float segmentDistance2(Pt p, Pt a, Pt b)
 {
     const float vx = b.x - a.x, vy = b.y - a.y;
     const float wx = p.x - a.x, wy = p.y - a.y;
     const float len2 = vx * vx + vy * vy;
     const float t = len2 > 0 ? std::clamp((wx * vx + wy * vy) / len2, 0.0f, 1.0f) : 0.0f;
     const float dx = wx - vx * t, dy = wy - vy * t;
-    return std::sqrt(dx * dx + dy * dy);
+    return dx * dx + dy * dy;
 }
+
+float segmentDistance(Pt p, Pt a, Pt b) { return std::sqrt(segmentDistance2(p, a, b)); }
 
 } // namespace
 
@@ -104,15 +106,19 @@ void Canvas::blend(int x, int y, Rgba c, float coverage)
     if (sa <= 0.0f)
         return;
     std::uint8_t* p = &m_pixels[(static_cast<std::size_t>(y) * m_width + x) * 4];
+    if (sa >= 1.0f) { // opaque: most of every filled shape
+        p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = 255;
+        return;
+    }
     const float da = p[3] / 255.0f;
     const float oa = sa + da * (1.0f - sa);
     const auto channel = [&](std::uint8_t s, std::uint8_t d) {
-        return static_cast<std::uint8_t>(std::lround((s * sa + d * da * (1.0f - sa)) / oa));
+        return static_cast<std::uint8_t>((s * sa + d * da * (1.0f - sa)) / oa + 0.5f);
     };
     p[0] = channel(c.r, p[0]);
     p[1] = channel(c.g, p[1]);
     p[2] = channel(c.b, p[2]);
-    p[3] = static_cast<std::uint8_t>(std::lround(oa * 255.0f));
+    p[3] = static_cast<std::uint8_t>(oa * 255.0f + 0.5f);
 }
 
 void Canvas::fillShape(Box box, Shape shape, Rgb fill, Rgb edge, int border)
@@ -210,14 +216,15 @@ void Canvas::fillPolygon(const std::vector<Pt>& pts, Rgba color)
     fillDistance(*this, x0, y0, x1, y1, color, [&](float x, float y) {
         // Even-odd inside test, distance to the nearest edge.
         bool inside = false;
-        float d = 1e9f;
+        float d2 = 1e18f;
         for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
             const Pt& a = pts[i];
             const Pt& b = pts[j];
             if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x)
                 inside = !inside;
-            d = std::min(d, segmentDistance({x, y}, a, b));
+            d2 = std::min(d2, segmentDistance2({x, y}, a, b));
         }
+        const float d = std::sqrt(d2);
         return inside ? -d : d;
     });
 }

@@ -125,12 +125,25 @@ void CaptionFont::draw(Canvas& canvas, Box box, std::string_view utf8, Rgba ink,
             const FT_GlyphSlot g = ft.face->glyph;
             const FT_Bitmap& b = g->bitmap;
             const int gx = pen + g->bitmap_left, gy = baseline - g->bitmap_top;
-            if (outlineWidth > 0 && outline.a > 0)
-                for (int dy = -outlineWidth; dy <= outlineWidth; ++dy)
-                    for (int dx = -outlineWidth; dx <= outlineWidth; ++dx)
-                        if ((dx || dy) && dx * dx + dy * dy <= outlineWidth * outlineWidth + 1)
-                            canvas.blendMask(gx + dx, gy + dy, b.buffer, static_cast<int>(b.width),
-                                             static_cast<int>(b.rows), b.pitch, outline);
+            if (outlineWidth > 0 && outline.a > 0) {
+                // The rim is the glyph grown by a disc, blended once.
+                const int r = outlineWidth, bw = static_cast<int>(b.width), bh = static_cast<int>(b.rows);
+                const int ow = bw + 2 * r, oh = bh + 2 * r;
+                std::vector<std::uint8_t> grown(static_cast<std::size_t>(ow) * oh, 0);
+                for (int y = 0; y < bh; ++y)
+                    for (int x = 0; x < bw; ++x) {
+                        const std::uint8_t v = b.buffer[static_cast<std::ptrdiff_t>(y) * b.pitch + x];
+                        if (v == 0)
+                            continue;
+                        for (int dy = -r; dy <= r; ++dy)
+                            for (int dx = -r; dx <= r; ++dx)
+                                if (dx * dx + dy * dy <= r * r + 1) {
+                                    std::uint8_t& g = grown[static_cast<std::size_t>(y + r + dy) * ow + (x + r + dx)];
+                                    g = std::max(g, v);
+                                }
+                    }
+                canvas.blendMask(gx - r, gy - r, grown.data(), ow, oh, ow, outline);
+            }
             canvas.blendMask(gx, gy, b.buffer, static_cast<int>(b.width), static_cast<int>(b.rows), b.pitch, ink);
             pen += static_cast<int>(g->advance.x >> 6);
         }
