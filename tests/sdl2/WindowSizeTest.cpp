@@ -31,3 +31,12 @@ TEST(WindowSize, FitsTheDesktopInFixedStepsAndFallsBackToTheDesignSize)
     }
     EXPECT_EQ(WindowSize::choose({540, 960}, PixelSize{1024, 768}), WindowSize::choose({540, 960}, PixelSize{1024, 768}));
 }
+
+TEST(WindowSize, OnlyRealDesktopsAreFitted)
+{
+    EXPECT_TRUE(WindowSize::hasDesktop("x11"));
+    EXPECT_TRUE(WindowSize::hasDesktop("wayland"));
+    EXPECT_FALSE(WindowSize::hasDesktop("offscreen")) << "SDL's fallback when the X server cannot be reached";
+    EXPECT_FALSE(WindowSize::hasDesktop("dummy"));
+    EXPECT_FALSE(WindowSize::hasDesktop(""));
+}

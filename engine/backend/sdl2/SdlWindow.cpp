@@ -47,15 +47,19 @@ bool SdlWindow::open(const WindowOptions& o)
 
     // The first size: the design size, shrunk in fixed steps when the
     // desktop is smaller; the design size when the desktop cannot be read.
+    const char* driverName = SDL_GetCurrentVideoDriver();
+    const std::string driver = driverName ? driverName : "";
     SDL_Rect bounds{};
     std::optional<PixelSize> usable;
-    if (SDL_GetDisplayUsableBounds(0, &bounds) == 0)
+    if (!WindowSize::hasDesktop(driver))
+        Log::write(LogLevel::Info, "engine", "video driver '" + driver + "' has no desktop: opening at the design size");
+    else if (SDL_GetDisplayUsableBounds(0, &bounds) == 0)
         usable = PixelSize{bounds.w, bounds.h};
-    const PixelSize size = WindowSize::choose({o.width, o.height}, usable);
-    const int w = size.width, h = size.height;
-    if (!usable)
+    else
         Log::write(LogLevel::Info, "engine", std::string("display bounds unreadable (") + SDL_GetError() +
                                                  "): opening at the design size");
+    const PixelSize size = WindowSize::choose({o.width, o.height}, usable);
+    const int w = size.width, h = size.height;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= o.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     m_window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
@@ -93,7 +97,7 @@ bool SdlWindow::open(const WindowOptions& o)
     SDL_GetRendererInfo(m_renderer, &info);
     m_vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
     Log::write(LogLevel::Info, "engine",
-               "window " + std::to_string(w) + "x" + std::to_string(h) + ", renderer " +
+               "window " + std::to_string(w) + "x" + std::to_string(h) + " (" + driver + "), renderer " +
                    (info.name ? info.name : "?") + (m_vsync ? ", vsync" : ""));
     return true;
 }

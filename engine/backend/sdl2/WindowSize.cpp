@@ -21,4 +21,9 @@ PixelSize WindowSize::choose(PixelSize design, std::optional<PixelSize> usable)
     return {static_cast<int>(std::lround(design.width * step)), static_cast<int>(std::lround(design.height * step))};
 }
 
+bool WindowSize::hasDesktop(std::string_view videoDriver)
+{
+    return !videoDriver.empty() && videoDriver != "offscreen" && videoDriver != "dummy";
+}
+
 } // namespace engine::sdl2

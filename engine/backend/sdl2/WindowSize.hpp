@@ -5,6 +5,7 @@
 // no sense) give the design size itself, 540 x 960 for the game.
 
 #include <optional>
+#include <string_view>
 
 namespace engine::sdl2 {
 
@@ -22,6 +23,11 @@ public:
     /// The design size at scale 1, or scaled down in steps of 1/20 to fit
     /// `usable` (less the title bar) when it is smaller; never enlarged.
     [[nodiscard]] static PixelSize choose(PixelSize design, std::optional<PixelSize> usable);
+
+    /// False for SDL's video drivers without a desktop ("offscreen", "dummy"):
+    /// their display is a made-up 1024 x 768, so its bounds say nothing. SDL
+    /// falls back to the offscreen one when it cannot reach the X server.
+    [[nodiscard]] static bool hasDesktop(std::string_view videoDriver);
 };
 
 } // namespace engine::sdl2
