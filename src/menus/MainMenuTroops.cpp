@@ -81,6 +81,8 @@ void MainMenuTroops::funcMenuOn(int page)
     switch (page) {
     case MainMenuTroopsDate::MS_ORGANIZING:
         m_teamLayer->setVisible(true);
+        // The dormitory may have revealed a name or dressed a member since.
+        changeTeam(currentTeam());
         m_organizing.showTables(true);
         break;
     case MainMenuTroopsDate::MS_DORMITORY:
