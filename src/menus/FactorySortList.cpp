@@ -78,16 +78,12 @@ void FactorySortList::close(int saved, const std::function<void()>& ended)
     for (int k = 0; k < kOrders; ++k) {
         m_btn[k]->stopActions();
         m_label[k]->stopActions();
-        auto back = [this, saved, ended] {
-            keepOnly(saved);
-            ended();
-        };
         if (k == saved) {
-            m_btn[k]->run(engine::sequence(engine::moveTo(kBackSeconds, kHome), engine::call(back)));
+            m_btn[k]->run(engine::sequence(engine::moveTo(kBackSeconds, kHome), engine::call(ended)));
             continue;
         }
         m_btn[k]->run(engine::sequence(
-            engine::spawn(engine::fadeOut(kFadeOutSeconds), engine::moveTo(kBackSeconds, kHome)), engine::call(back)));
+            engine::spawn(engine::fadeOut(kFadeOutSeconds), engine::moveTo(kBackSeconds, kHome)), engine::call(ended)));
         m_label[k]->run(engine::fadeOut(kFadeOutSeconds));
     }
 }

@@ -34,8 +34,8 @@ public:
     void hideAll();
     /// Fans out; `ended` runs as each button's animation ends.
     void open(const std::function<void()>& ended);
-    /// Draws back to `saved` alone; `ended` runs as each button's animation
-    /// ends, after only the saved button was left visible.
+    /// Draws back to `saved`; `ended` runs as each button's animation ends
+    /// (the caller then leaves only the saved button visible, or none).
     void close(int saved, const std::function<void()>& ended);
     /// Leaves only `saved` visible (the end of a closing animation).
     void keepOnly(int saved);

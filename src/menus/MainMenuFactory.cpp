@@ -875,4 +875,13 @@ void MainMenuFactory::funcSortClose(bool byTouch)
 
 void MainMenuFactory::funcTouch() { m_animLock = false; }
 
-void MainMenuFactory::callEnd() { m_animLock = false; }
+void MainMenuFactory::callEnd()
+{
+    m_animLock = false;
+    // A page switched meanwhile keeps its sort buttons hidden.
+    if (m_page == MainMenuFactoryDate::MS_DUMMY || m_page == MainMenuFactoryDate::MS_RESET) {
+        m_sort.keepOnly(GameFile::callFile()->getDummyOrder());
+    } else {
+        m_sort.hideAll();
+    }
+}

@@ -423,6 +423,22 @@ TEST_F(Factory, SortListOpensChoosesAndCloses)
     EXPECT_FALSE(f->animLock());
 }
 
+TEST_F(Factory, SortListClosedByAPageSwitchStaysHidden)
+{
+    page(2);
+    tap(FactorySortList::kHome);
+    host->runFor(0.3);
+    ASSERT_TRUE(factory()->sortListOpen());
+    page(1); // the release closes the list, then the strip switches the page
+    EXPECT_FALSE(factory()->sortListOpen());
+    host->runFor(0.3);
+    for (int k = 0; k < FactorySortList::kOrders; ++k) {
+        EXPECT_FALSE(factory()->sortList().button(k)->isVisible()) << k;
+    }
+    page(2);
+    EXPECT_TRUE(factory()->sortList().button(9)->isVisible());
+}
+
 TEST_F(Factory, SortListOnTheResetPageAndTheBackKey)
 {
     page(3);
