@@ -53,6 +53,8 @@ constexpr int kGiftHintFontSize = 20;
 constexpr engine::Rgba kWhite{255, 255, 255, 255};
 constexpr engine::Rgba kBlack{0, 0, 0, 255};
 
+constexpr int kListenerZ = 100;
+
 constexpr engine::Size kHelpCell{340, 100};
 constexpr engine::Size kHelpListSize{476, 571};
 
@@ -88,7 +90,11 @@ void MainMenuOption::initLayers()
 
 void MainMenuOption::initListeners()
 {
-    engine::TouchListener* touch = addTouchListener();
+    // The screen hears every touch before its own nodes do, so that the OK
+    // button answers under the help list as well; it never swallows, so the
+    // list and the edit box still get theirs.
+    engine::Node* ear = addChild(engine::Node::make(), kListenerZ);
+    engine::TouchListener* touch = ear->addTouchListener();
     touch->setSwallowing(false);
     touch->began = [this](const engine::Touch& t) { return touchBegan(t); };
     touch->moved = [this](const engine::Touch& t) { touchMoved(t); };
@@ -139,7 +145,9 @@ void MainMenuOption::initGiftField()
     // The hint is a sentence: at the code's size it would not fit the field.
     m_giftField->setPlaceholderFont(GameUtil::getLanguageFontNomal(0), kGiftHintFontSize);
     m_giftField->setPlaceholderColor(kWhite);
-    m_giftField->setMaxLength(static_cast<int>(GiftCodeRules::kMaxBytes));
+    // No cut in the box itself: a line break must go before the nine bytes
+    // are counted (onTextChanged keeps them).
+    m_giftField->setMaxLength(0);
     m_giftField->setDelegate(this);
 }
 
