@@ -302,7 +302,9 @@ void MainMenuOption::teMenuIconHelp(Vec2 p)
     if (!onMainButton(BtnHelp, p)) {
         return;
     }
+    // The field keeps its text but takes no taps while its view is hidden.
     m_giftField->endEditing();
+    m_giftField->setVisible(false);
     m_mainLayer->setVisible(false);
     m_helpLayer->setVisible(true);
     m_tableHelp->setVisible(true);
@@ -315,6 +317,7 @@ void MainMenuOption::teHelpBack(Vec2 p)
         return;
     }
     m_mainLayer->setVisible(true);
+    m_giftField->setVisible(true);
     m_helpLayer->setVisible(false);
     m_tableHelp->setVisible(false);
     m_tableHelp->setTouchEnabled(false);

@@ -232,6 +232,12 @@ TEST_F(OptionScreen, OkAnswersUnderTheHelpViewWithTheBoxAsItWas)
     type(MainMenuOptionDate::getTop20Code(5));
     tap(kHelp);
     EXPECT_FALSE(option()->giftField()->isEditing());
+    tap(kField); // the hidden field takes no typing
+    host->typeText("XYZ");
+    host->step();
+    EXPECT_FALSE(option()->giftField()->isEditing());
+    EXPECT_EQ(option()->giftField()->text(), MainMenuOptionDate::getTop20Code(5));
+    tap(kPopupOk); // the help row under the field opened its page
     tap(kOk);
     EXPECT_EQ(save().getGiftCode(19), 1);
     EXPECT_EQ(audioCount("playSound", "ready.mp3"), 1);
