@@ -1,5 +1,6 @@
 #include "battle/waves/WaveDump.hpp"
 
+#include "battle/waves/StoredWaves60Data.hpp"
 #include "battle/waves/WaveCatalogue.hpp"
 
 #include <cstdio>
@@ -31,6 +32,17 @@ void dumpWaveTablesCsv(std::ostream& out)
                               static_cast<int>(r.level));
                 out << line;
             }
+        }
+    }
+    // The stored tables no mode plays, stageIndex 60..179.
+    for (int stage = kStoredWaves60First; stage < kStoredWaves60First + kStoredWaves60Count; ++stage) {
+        const WaveCase records = storedWaves60Case(stage);
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            const WaveTableRecord& r = records[i];
+            std::snprintf(line, sizeof line, "ST,%d,%zu,%d,%.9g,%.9g,%.9g,%d\n", stage, i, static_cast<int>(r.entry),
+                          static_cast<double>(r.fallTime), static_cast<double>(r.period), static_cast<double>(r.x),
+                          static_cast<int>(r.level));
+            out << line;
         }
     }
 }

@@ -43,7 +43,7 @@ TEST(WaveDump, OneLinePerRecordThatGivesBackTheExactFloats)
     const std::vector<std::string> lines = dumpLines();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0], "table,stage,record,entry,fall,period,x,level");
-    ASSERT_EQ(lines.size(), 1u + 2060u + 1835u + 2156u);
+    ASSERT_EQ(lines.size(), 1u + 2060u + 1835u + 2156u + 2880u);
 
     struct Family {
         WaveFamily family;
@@ -86,6 +86,8 @@ TEST(WaveDump, PrintsNineSignificantDigits)
     EXPECT_EQ(find("DE,27,0,"), "DE,27,0,0,2.0400002,2.48000002,100,0");
     EXPECT_EQ(find("AN,0,2,"), "AN,0,2,2,4,4.54999971,0,1");
     EXPECT_EQ(find("DN,19,31,"), "DN,19,31,32,1,56.5999985,70,1");
+    EXPECT_EQ(find("ST,89,0,"), "ST,89,0,0,24.1000004,37.5,0,5");
+    EXPECT_EQ(find("ST,137,31,"), "ST,137,31,31,11.3999996,56.5999985,460,5");
 }
 
 } // namespace
