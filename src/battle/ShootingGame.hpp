@@ -161,6 +161,17 @@ public:
     void initStageCreate4(int stageIndex);
     void initStageCreate5(int stageIndex);
     void initStageCreate6(int stageIndex);
+    // Stored tables of stageIndex 180..449 and the endless table (not dispatched).
+    void initStageCreate7(int stageIndex);
+    void initStageCreate8(int stageIndex);
+    void initStageCreate9(int stageIndex);
+    void initStageCreate10(int stageIndex);
+    void initStageCreate11(int stageIndex);
+    void initStageCreate12(int stageIndex);
+    void initStageCreate13(int stageIndex);
+    void initStageCreate14(int stageIndex);
+    void initStageCreate15(int stageIndex);
+    void initStageCreateEndless(int stageIndex);
 
     // --- pause menu, shop, boss, skills, items, drops, tutorial, result ----
     void initSprItem();
