@@ -11,7 +11,7 @@
 #include "engine/Files.hpp"
 #include "menus/MainUI.hpp"
 
-#include <chrono>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -26,6 +26,13 @@ constexpr int kFramesPerRun = 34000; // three runs: 102,000 frames in all
 constexpr double kFrameLimitSeconds = 0.1;
 
 enum class Start { NoSave, FarIntoTheGame, Damaged };
+
+double threadSeconds()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 class Monkey : public apptest::GameHost {
 protected:
@@ -152,9 +159,11 @@ protected:
                 host->foreground();
             }
             for (int k = 0; k < frames; ++k, ++frame) {
-                const auto t0 = std::chrono::steady_clock::now();
+                // The frame's own work, on this thread's clock: a machine
+                // busy with other builds must not fail the run.
+                const double t0 = threadSeconds();
                 host->step();
-                const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+                const double took = threadSeconds() - t0;
                 slowest = std::max(slowest, took);
                 ASSERT_LT(took, kFrameLimitSeconds) << "frame " << frame << " on " << screen();
             }
