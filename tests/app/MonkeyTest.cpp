@@ -123,6 +123,20 @@ protected:
         return menu;
     }
 
+    /// The Java side's part: every request taken, purchases answered at
+    /// random, as the desktop host does (a purchase left unanswered would
+    /// keep the hub locked for the rest of the run).
+    static void answerLikeJava(std::mt19937& rng)
+    {
+        if (sJniRet.oneIn.load(std::memory_order_acquire) != 1) {
+            return;
+        }
+        if (sJniRet.appState.load(std::memory_order_acquire) == static_cast<int>(JniRequest::Purchase)) {
+            sJniRet.cashResult.store(static_cast<int>(rng() % 2), std::memory_order_release);
+        }
+        sJniRet.oneIn.store(0, std::memory_order_release);
+    }
+
     void run(Start start, std::uint32_t seed)
     {
         std::mt19937 rng(seed);
@@ -159,6 +173,7 @@ protected:
                 host->foreground();
             }
             for (int k = 0; k < frames; ++k, ++frame) {
+                answerLikeJava(rng);
                 // The frame's own work, on this thread's clock: a machine
                 // busy with other builds must not fail the run.
                 const double t0 = threadSeconds();
