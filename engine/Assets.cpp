@@ -157,6 +157,17 @@ bool Assets::reportMissing(const std::string& name, std::string_view what)
     return true;
 }
 
+bool Assets::reportUnreadable(const std::string& name, std::string_view what, std::string_view why,
+                              Size placeholder)
+{
+    if (!state().reported.insert(name).second)
+        return false;
+    Log::write(LogLevel::Warn, "engine",
+               "unreadable " + std::string(what) + " " + name + ": " + std::string(why) + " (placeholder " +
+                   TreeDump::number(placeholder.width) + "x" + TreeDump::number(placeholder.height) + ")");
+    return true;
+}
+
 void Assets::setTextureKey(std::uint32_t k0, std::uint32_t k1, std::uint32_t k2, std::uint32_t k3)
 {
     state().key = {k0, k1, k2, k3};
