@@ -32,6 +32,7 @@
 #include "battle/SweepVolleys.hpp"
 #include "battle/CollisionPass.hpp"
 #include "battle/WaveSlot.hpp"
+#include "media/GameUtil.hpp"
 
 #include "engine/KeyCode.hpp"
 #include "engine/Layer.hpp"
@@ -255,7 +256,7 @@ public:
     template <std::size_t N>
     static char* funcNumber(int n, char (&buf)[N])
     {
-        return BattleResult::funcNumber(n, buf, N);
+        return GameUtil::funcNumber(n, buf, N);
     }
 
     // --- the battle's ring entries ------------------------------------------

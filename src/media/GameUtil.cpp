@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 
 namespace {
 
@@ -23,6 +24,21 @@ int clampLanguage(int language) { return language < 0 ? 0 : (language > 2 ? 2 : 
 std::string GameUtil::getLanguageFontNomal(int language) { return kFontNomal[clampLanguage(language)]; }
 std::string GameUtil::getLanguageFontBold(int language) { return kFontBold[clampLanguage(language)]; }
 std::string GameUtil::getLanguageFontExtraBold(int language) { return kFontExtraBold[clampLanguage(language)]; }
+
+char* GameUtil::funcNumber(int v, char* buf, std::size_t size)
+{
+    if (buf == nullptr || size == 0)
+        return buf;
+    if (v < 1000)
+        std::snprintf(buf, size, "%d", v);
+    else if (v < 1000000)
+        std::snprintf(buf, size, "%d,%03d", v / 1000, v % 1000);
+    else if (v < 1000000000)
+        std::snprintf(buf, size, "%d,%03d,%03d", v / 1000000, v / 1000 % 1000, v % 1000);
+    else
+        std::snprintf(buf, size, "%d,%03d,%03d,%03d", v / 1000000000, v / 1000000 % 1000, v / 1000 % 1000, v % 1000);
+    return buf;
+}
 
 int GameUtil::randomNumber(int n) { return n <= 1 ? 0 : randomInt(0, n - 1); }
 

@@ -2,6 +2,7 @@
 // Static utilities used everywhere: font files, the text pass-through of every
 // text getter, and the game's random draws on the engine's shared generator.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -18,6 +19,19 @@ public:
     [[nodiscard]] static std::string getLanguageFontNomal(int language);
     [[nodiscard]] static std::string getLanguageFontBold(int language);
     [[nodiscard]] static std::string getLanguageFontExtraBold(int language);
+
+    /// Room for any int with its groups ("-2147483648", "2,147,483,647") and the NUL.
+    static constexpr std::size_t kNumberChars = 16;
+    /// Writes v into buf (at most `size` bytes, always terminated, cut to fit)
+    /// with thousands groups from 1,000 on; values below 1,000, negative ones
+    /// included, are plain ("-1500"). Returns buf. The hub's and the battle's
+    /// numbers both go through it.
+    static char* funcNumber(int v, char* buf, std::size_t size);
+    template <std::size_t N>
+    static char* funcNumber(int v, char (&buf)[N])
+    {
+        return funcNumber(v, buf, N);
+    }
 
     /// Every text table is UTF-8 already: returns its argument itself.
     [[nodiscard]] static const char* ANSItoUTF8(const char* text) { return text; }
