@@ -31,7 +31,7 @@
 #include "battle/BattleRules.hpp"
 #include "battle/SweepVolleys.hpp"
 #include "battle/CollisionPass.hpp"
-#include "battle/WaveSlot.hpp"
+#include "battle/waves/WaveSlot.hpp"
 #include "media/GameUtil.hpp"
 
 #include "engine/KeyCode.hpp"
