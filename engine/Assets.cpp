@@ -5,6 +5,7 @@
 #include "engine/TreeDump.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <sstream>
 #include <unordered_map>
 #include <unordered_set>
@@ -35,7 +36,7 @@ bool parseInt(std::string_view s, int& out)
 bool parseFloat(std::string_view s, float& out)
 {
     const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size();
+    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out); // from_chars reads "nan" too
 }
 
 // "x,y,w,h"

@@ -6,6 +6,7 @@
 #include "engine/FrameCache.hpp"
 #include "engine/PngHeader.hpp"
 #include "engine/Sprite.hpp"
+#include "engine/SpriteFrame.hpp"
 #include "engine/Texture.hpp"
 #include "engine/TileMap.hpp"
 #include "engine/TmxReader.hpp"
@@ -199,6 +200,60 @@ TEST_F(AssetReads, AnAtlasWhosePictureLeavesItsFolderIsRefused)
     ASSERT_NE(FrameCache::frame("a.png"), nullptr);
     EXPECT_EQ(FrameCache::frame("a.png")->texture->path(), "res/sprite/pack.png");
     EXPECT_EQ(FrameCache::frame("a.png")->rect, Rect(0, 0, 4, 4));
+}
+
+TEST_F(AssetReads, MalformedAtlasesFallBackToTheManifestWithALogLine)
+{
+    const auto plist = [](const std::string& body) {
+        return "<?xml version=\"1.0\"?><plist version=\"1.0\">" + body + "</plist>";
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* log;
+    };
+    const Case cases[] = {
+        {"truncated", plist("<dict><key>frames</key><dict>"), "unreadable atlas"},
+        {"not XML", "{ \"frames\": {} }", "unreadable atlas"},
+        {"no dict", plist("<array/>"), "no dict"},
+        {"duplicate attribute", "<plist a=\"1\" a=\"2\"><dict/></plist>", "twice"},
+        {"entity of a document type", "<!DOCTYPE p [<!ENTITY x SYSTEM \"/etc/passwd\">]>" + plist("<dict>&x;</dict>"),
+         nullptr},
+        {"frames of the wrong type", plist("<dict><key>frames</key><string>x</string></dict>"), nullptr},
+        {"picture outside", plist("<dict><key>metadata</key><dict><key>textureFileName</key>"
+                                  "<string>/etc/passwd</string></dict></dict>"),
+         "leaves the atlas's folder"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = "res/sprite/bad" + std::to_string(n++) + ".plist";
+        writeAsset(name, c.text);
+        Assets::parseManifest(name + " 16 16 f" + std::to_string(n) + ".png=0,0,4,4\n");
+        host.clearLog();
+        EXPECT_TRUE(FrameCache::addAtlas(name));
+        ASSERT_NE(FrameCache::frame("f" + std::to_string(n) + ".png"), nullptr);
+        if (c.log) {
+            EXPECT_EQ(host.logCount(c.log), 1) << host.logText();
+        }
+    }
+}
+
+TEST_F(AssetReads, AtlasNumbersThatAreNoCoordinatesCountAsMissing)
+{
+    writeAsset("res/sprite/odd.plist", R"(<plist><dict><key>frames</key><dict>
+<key>odd.png</key><dict><key>frame</key><string>{{-nan,1e99},{8,8}}</string></dict>
+<key>good.png</key><dict><key>frame</key><string>{{1,2},{3,4}}</string></dict>
+</dict></dict></plist>)");
+    writeAsset("res/sprite/odd.png", pngHeader(16, 16));
+    ASSERT_TRUE(FrameCache::addAtlas("res/sprite/odd.plist"));
+    const SpriteFrame* odd = FrameCache::frame("odd.png");
+    ASSERT_NE(odd, nullptr);
+    EXPECT_EQ(odd->rect, Rect(0, 0, 0, 0)) << "fewer than four numbers: no rectangle";
+    EXPECT_EQ(FrameCache::frame("good.png")->rect, Rect(1, 2, 3, 4));
+    Assets::parseManifest("res/sprite/m.plist 16 16 nan.png=nan,0,4,4 inf.png=0,0,inf,4 ok.png=0,0,4,4\n");
+    ASSERT_NE(Assets::entry("res/sprite/m.plist"), nullptr);
+    EXPECT_EQ(Assets::entry("res/sprite/m.plist")->frames.size(), 1u) << "manifest frames must be finite";
 }
 
 // --- UTF-8 -----------------------------------------------------------------
