@@ -43,7 +43,6 @@ public:
     static constexpr float kRiseDy = 200.0f;
     static constexpr float kFallSeconds = 1.8f;
     static constexpr float kFallDy = -2300.0f;
-    static constexpr int kSoundCatch = 7; //!< "itemget"
 
     /// Kind 0..4; any other kind reads as kind 0.
     [[nodiscard]] static DropKindRow kind(int k);

@@ -20,7 +20,8 @@ void CollisionPass::fileMissiles(const Rings& rings)
     std::memset(live_, 0, sizeof live_);
     std::memset(cols_, 0, sizeof cols_);
     std::memset(rows_, 0, sizeof rows_);
-    for (int j = 0; j < kRingSize; ++j) {
+    const int missiles = top(rings.missileTop);
+    for (int j = 0; j < missiles; ++j) {
         if (!rings.missileAlive[j]) {
             continue;
         }

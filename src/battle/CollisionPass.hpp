@@ -16,6 +16,7 @@
 
 #include "battle/BattleRules.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -41,6 +42,10 @@ public:
         const CollisionBox* enemyBox = nullptr;
         const std::uint8_t* missileAlive = nullptr;
         const CollisionBox* missileBox = nullptr;
+        /// One past the highest entry that may be live (read as the pass
+        /// goes, like the flags); null means the whole ring.
+        const std::int32_t* enemyTop = nullptr;
+        const std::int32_t* missileTop = nullptr;
     };
 
     /// One pass. Hooks provide `void gunHit(int enemy)` and
@@ -61,6 +66,7 @@ private:
     static constexpr float kGridMaxY = 1020.0f;
 
     static int cellOf(float v, float lo, float hi, int cells);
+    static int top(const std::int32_t* mark) { return mark ? std::clamp(*mark, 0, kRingSize) : kRingSize; }
     void fileMissiles(const Rings& rings);
 
     std::uint64_t live_[kWords] = {};
@@ -72,7 +78,7 @@ template <class Hooks>
 void CollisionPass::run(const Rings& rings, const CollisionBox* gunBoxes, int gunBoxCount, Hooks& hooks)
 {
     fileMissiles(rings);
-    for (int i = 0; i < kRingSize; ++i) {
+    for (int i = 0; i < top(rings.enemyTop); ++i) {
         if (!rings.enemyAlive[i]) {
             continue;
         }

@@ -56,7 +56,7 @@ ShootingGame::ShootingGame()
     infoLabel = GameGraphics::loadLabelTTF("", {540.0f, 200.0f}, 16, {1.0f, 0.0f}, GameGraphics::TTF_BOLD);
     infoLabel->setVisible(false);
     addChild(infoLabel, 9999);
-    GameSound::PlayBGSound(12, true);
+    GameSound::PlayBGSound(Sound::MusicBattle, true);
 }
 
 ShootingGame::~ShootingGame() = default;
@@ -118,20 +118,9 @@ void ShootingGame::initValue()
     comboSprite = nullptr;
     comboLabel = nullptr;
     for (int i = 0; i < kRingSize; ++i) {
-        enemyAlive[i] = 0;
-        enemyHP[i] = 0;
-        enemyMaxHP[i] = 0;
-        enemyAttack[i] = 0;
-        enemyFxScale[i] = 0.0f;
-        enemyProperty[i] = -1;
-        dropKind[i] = -1;
-        missileAlive[i] = 0;
-        missileSweep[i] = 0;
-        missileBonusH[i] = 0;
-        missileBonusV[i] = 0;
-        missileKind[i] = 0;
-        missileElement[i] = -1;
-        missileShooter[i] = -1;
+        resetEnemyEntry(i);
+        resetMissileEntry(i);
+        resetDropEntry(i);
     }
     formTier = BattleRules::formTier(bettleMain, bettleSub, bettleMag);
     WaveSpawner::resetTimers(slotTimers);
@@ -221,8 +210,7 @@ void ShootingGame::update(float dt)
         hackSpawned = 1;
     }
     if (playTime <= 0.0f && BattleRules::isTimeOutWinStage(bettleMain, bettleSub, bettleStage)) {
-        winFlag = 1;
-        funcEndGame(true);
+        winBattle();
         return;
     }
     funcComObjectDelay(dt);
@@ -271,6 +259,66 @@ void ShootingGame::scheMagazine() {}
 engine::Sprite* ShootingGame::enemyNodeAt(int i) const { return enemyNode[i].get(); }
 engine::Sprite* ShootingGame::missileNodeAt(int i) const { return missileNode[i].get(); }
 engine::Sprite* ShootingGame::dropNodeAt(int i) const { return dropNode[i].get(); }
+
+void ShootingGame::resetEnemyEntry(int i)
+{
+    enemyAlive[i] = 0;
+    enemyHP[i] = 0;
+    enemyMaxHP[i] = 0;
+    enemyAttack[i] = 0;
+    enemyArmor[i] = 0;
+    enemyFxScale[i] = 0.0f;
+    enemyProperty[i] = -1;
+    enemyNode[i].reset();
+    while (enemyTop_ > 0 && !enemyAlive[enemyTop_ - 1] && !enemyNode[enemyTop_ - 1]) {
+        --enemyTop_;
+    }
+}
+
+void ShootingGame::resetMissileEntry(int i)
+{
+    missileAlive[i] = 0;
+    missileSweep[i] = 0;
+    missileKind[i] = 0;
+    missileBonusH[i] = 0;
+    missileBonusV[i] = 0;
+    missileElement[i] = -1;
+    missileShooter[i] = -1;
+    missileNode[i].reset();
+    while (missileTop_ > 0 && !missileAlive[missileTop_ - 1] && !missileNode[missileTop_ - 1]) {
+        --missileTop_;
+    }
+}
+
+void ShootingGame::resetDropEntry(int i)
+{
+    dropKind[i] = -1;
+    dropNode[i].reset();
+    while (dropTop_ > 0 && dropKind[dropTop_ - 1] < 0 && !dropNode[dropTop_ - 1]) {
+        --dropTop_;
+    }
+}
+
+void ShootingGame::takeEnemyEntry(int i)
+{
+    retire(enemyNode[i]);
+    resetEnemyEntry(i);
+    enemyTop_ = std::max(enemyTop_, i + 1);
+}
+
+void ShootingGame::takeMissileEntry(int i)
+{
+    retire(missileNode[i]);
+    resetMissileEntry(i);
+    missileTop_ = std::max(missileTop_, i + 1);
+}
+
+void ShootingGame::takeDropEntry(int i)
+{
+    retire(dropNode[i]);
+    resetDropEntry(i);
+    dropTop_ = std::max(dropTop_, i + 1);
+}
 
 void ShootingGame::retire(engine::NodeRef<engine::Sprite>& handle)
 {

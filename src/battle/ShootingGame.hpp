@@ -157,6 +157,22 @@ public:
     void initAttackSub1_1(int stageIndex);
     void initReSub2_0(int stageIndex);
     void initReSub2_1(int stageIndex);
+    // Stored tables of stageIndex 60..179; no mode calls them.
+    void initStageCreate3(int stageIndex);
+    void initStageCreate4(int stageIndex);
+    void initStageCreate5(int stageIndex);
+    void initStageCreate6(int stageIndex);
+    // Stored tables of stageIndex 180..449 and the endless table (not dispatched).
+    void initStageCreate7(int stageIndex);
+    void initStageCreate8(int stageIndex);
+    void initStageCreate9(int stageIndex);
+    void initStageCreate10(int stageIndex);
+    void initStageCreate11(int stageIndex);
+    void initStageCreate12(int stageIndex);
+    void initStageCreate13(int stageIndex);
+    void initStageCreate14(int stageIndex);
+    void initStageCreate15(int stageIndex);
+    void initStageCreateEndless(int stageIndex);
 
     // --- pause menu, shop, boss, skills, items, drops, tutorial, result ----
     void initSprItem();
@@ -268,6 +284,23 @@ public:
     /// handle. Whoever takes a ring entry calls it first and then stores the
     /// new node in the entry's handle, so no two live nodes share a tag.
     static void retire(engine::NodeRef<engine::Sprite>& handle);
+    /// Every per-entry field of one ring entry back to empty, its handle
+    /// cleared (the node itself is left alone: see retire). Taking an entry
+    /// and freeing it both go through these, so a field added to a ring can
+    /// never carry over from the entry's previous holder.
+    void resetEnemyEntry(int i);
+    void resetMissileEntry(int i);
+    void resetDropEntry(int i);
+    /// Retires and resets entry i for a new holder, and raises the ring's
+    /// high-water mark over it.
+    void takeEnemyEntry(int i);
+    void takeMissileEntry(int i);
+    void takeDropEntry(int i);
+    /// One past the highest entry of each ring that may be live: the loops
+    /// that run every frame stop there instead of at kRingSize.
+    [[nodiscard]] int enemyTop() const { return enemyTop_; }
+    [[nodiscard]] int missileTop() const { return missileTop_; }
+    [[nodiscard]] int dropTop() const { return dropTop_; }
     /// The portrait window of character c (0..29) in its pictures.
     [[nodiscard]] static engine::Rect portraitRect(int c);
     /// A team sum of a character stat, read from the save now.
@@ -513,6 +546,12 @@ private:
     void runNukeFlash();
     void refreshHp();
     void refreshBossHp();
+    /// The boss's HP becomes `hp`; at 0 the battle is won (once).
+    void damageBoss(std::int32_t hp);
+    /// The one way a battle ends won: the flag, then the result.
+    void winBattle();
+    /// One tick of a result screen count-up (experience, money).
+    void countUp(engine::Label* label, const char* pattern, float& shown, float target);
     void refreshTimeBar();
     void holdEnemy(int i, float seconds);
     void fireVolley(Volley v);
@@ -539,6 +578,9 @@ private:
     PurchasePoll purchase_;                          //!< answers only the purchase this battle posted
 
     std::unique_ptr<CollisionPass> collision_;            //!< scratch of the collision pass
+    std::int32_t enemyTop_ = 0;   //!< see enemyTop()
+    std::int32_t missileTop_ = 0; //!< see missileTop()
+    std::int32_t dropTop_ = 0;    //!< see dropTop()
     std::unique_ptr<CollisionBox[]> enemyBoxes_;          //!< boxes of live enemies, per pass
     std::unique_ptr<CollisionBox[]> missileBoxes_;        //!< boxes of live missiles, per pass
 };

@@ -177,7 +177,7 @@ void ShootingGame::scheBossGun()
         return;
     }
     const int i = enemyIdx;
-    retire(enemyNode[i]);
+    takeEnemyEntry(i);
     const LaunchStats s = BossFight::launchStats(bettleMain, bettleSub, bettleMag);
     enemyHP[i] = enemyMaxHP[i] = s.hp;
     enemyAttack[i] = s.attack;
@@ -216,7 +216,7 @@ void ShootingGame::scheBossGunX() {}
 void ShootingGame::scheBossCollision()
 {
     scheCollision();
-    for (int j = 0; j < kRingSize; ++j) {
+    for (int j = 0; j < missileTop_; ++j) {
         if (!missileAlive[j] || !bossCore || !bossCore->isVisible()) {
             continue;
         }
@@ -230,13 +230,18 @@ void ShootingGame::scheBossCollision()
 void ShootingGame::attcakBoss(engine::Sprite*, int j)
 {
     const int roll = GameUtil::randomNumber(100);
-    bossHP = BossFight::missileHit(bossHP, myPower, roll, myCritical, myCriticalPower, bossArmor);
-    refreshBossHp();
+    const std::int32_t hp = BossFight::missileHit(bossHP, myPower, roll, myCritical, myCriticalPower, bossArmor);
     funcMyMissileEffect(j);
+    damageBoss(hp);
+}
+
+void ShootingGame::damageBoss(std::int32_t hp)
+{
+    bossHP = hp;
+    refreshBossHp();
     if (bossHP <= 0 && !resultLayer->isVisible()) {
-        winFlag = 1;
-        GameSound::PlaySoundEffect(TeamSkills::kSoundWin, false);
-        funcEndGame(true);
+        GameSound::PlaySoundEffect(Sound::Win, false);
+        winBattle();
     }
 }
 

@@ -124,7 +124,7 @@ void ShootingGame::onTouchMoved(const engine::Touch& touch)
     muzzleSprite->setPosition(x, gunY);
     // Shots still at the gun follow it; sweep cards never do.
     const float limit = gunY + muzzleSprite->contentSize().height;
-    for (int i = 0; i < kRingSize; ++i) {
+    for (int i = 0; i < missileTop_; ++i) {
         if (!missileAlive[i] || missileSweep[i] || missileKind[i] != 0) {
             continue;
         }
@@ -203,7 +203,7 @@ void ShootingGame::pressItems(engine::Vec2 p)
         if (BattleItems::canUse(*GameFile::callFile(), i, bossFlag != 0) && hit(itemBtn[i], p)) {
             aniItemBox(i);
             funcItemSwitch(i, false);
-            GameSound::PlayFXSound(1, false);
+            GameSound::PlayFXSound(Sound::Click, false);
             if (resultLayer->isVisible()) {
                 return;
             }
@@ -239,7 +239,7 @@ void ShootingGame::onKeyReleased(engine::KeyCode code)
 void ShootingGame::openPause()
 {
     pauseLayer->setVisible(true);
-    GameSound::PlaySoundEffect(1, false);
+    GameSound::PlaySoundEffect(Sound::Click, false);
     engine::Director::pause();
 }
 
@@ -261,9 +261,12 @@ void ShootingGame::tbMenu(engine::Vec2 p)
             continue;
         }
         pauseBtn[i]->setScale(1.0f);
-        GameSound::PlaySoundEffect(1, false);
+        GameSound::PlaySoundEffect(Sound::Click, false);
         engine::Director::resume();
         if (i == 0) {
+            // The back key's pause also froze the gun, whose actions end the
+            // damage-up and money-up buffs.
+            gunSprite->resume();
             pauseLayer->setVisible(false);
             return;
         }
@@ -282,7 +285,7 @@ void ShootingGame::tbMenu(engine::Vec2 p)
         if (!pauseToggleIcon[k] || !hitInParent(pauseToggleIcon[k], pauseFrame, p)) {
             continue;
         }
-        const bool turnOn = file->getSetup(k) == 0;
+        const bool turnOn = !GameSound::settingOn(k);
         file->setSetup(k, turnOn ? 1 : 0);
         pauseToggleOff[k]->setVisible(!turnOn);
         if (k == 0) {

@@ -40,7 +40,7 @@ void ShootingGame::funcComObject(int kind, float fallTime, float x, int level)
 {
     const int i = enemyIdx;
     // The ring never refuses an enemy; what still holds the entry leaves first.
-    retire(enemyNode[i]);
+    takeEnemyEntry(i);
     const bool target = nucleusFlag && !hackSpawned;
     const EnemyStats stats = target ? BattleRules::nucleusTargetStats(selection(), level, stageIndex)
                                     : BattleRules::enemyStats(selection(), level);
@@ -119,10 +119,9 @@ void ShootingGame::removeEndCom(engine::Node* enemy)
     if (myHP <= 0) {
         winFlag = 0;
         funcEndGame(false);
-        GameSound::PlaySoundEffect(9, false);
+        GameSound::PlaySoundEffect(Sound::Fail, false);
     }
-    enemyAlive[i] = 0;
-    enemyFxScale[i] = 0.0f;
+    const bool ownEntry = enemyNode[i].get() == enemy || !enemyNode[i];
     for (engine::Layer* layer : {missileLayer, enemyLayer, itemLayer}) {
         layer->run(engine::sequence(engine::moveBy(0.05f, {-5, 0}), engine::moveBy(0.05f, {5, 0}),
                                     engine::moveBy(0.05f, {0, 5}), engine::moveBy(0.05f, {0, -5}),
@@ -138,23 +137,19 @@ void ShootingGame::removeEndCom(engine::Node* enemy)
         enemy->setVisible(false);
         enemy->removeFromParent();
     }
-    if (enemyNode[i].get() == enemy) {
-        enemyNode[i].reset();
+    if (ownEntry) {
+        resetEnemyEntry(i);
     }
     GameSound::VibratePlay(100);
-    GameSound::PlaySoundEffect(6, false);
+    GameSound::PlaySoundEffect(Sound::Boom1, false);
 }
 
 void ShootingGame::removeComThis(engine::Node* enemy)
 {
     const int i = enemy->tag();
     killCnt += 1;
-    if (i >= 0 && i < kRingSize) {
-        enemyAlive[i] = 0;
-        enemyFxScale[i] = 0.0f;
-        if (enemyNode[i].get() == enemy) {
-            enemyNode[i].reset();
-        }
+    if (i >= 0 && i < kRingSize && (enemyNode[i].get() == enemy || !enemyNode[i])) {
+        resetEnemyEntry(i);
     }
     enemy->setVisible(false);
     enemy->removeFromParent();
@@ -210,13 +205,13 @@ struct ShootingGame::CollisionHooks {
 
 void ShootingGame::scheCollision()
 {
-    for (int i = 0; i < kRingSize; ++i) {
+    for (int i = 0; i < enemyTop_; ++i) {
         if (enemyAlive[i]) {
             const engine::Sprite* n = enemyNode[i].get();
             enemyBoxes_[i] = n ? toBox(n->boundingBox()) : kNowhere;
         }
     }
-    for (int j = 0; j < kRingSize; ++j) {
+    for (int j = 0; j < missileTop_; ++j) {
         if (missileAlive[j]) {
             const engine::Sprite* n = missileNode[j].get();
             missileBoxes_[j] = n ? toBox(n->boundingBox()) : kNowhere;
@@ -234,7 +229,8 @@ void ShootingGame::scheCollision()
         }
     }
     CollisionHooks hooks{*this};
-    collision_->run({enemyAlive, enemyBoxes_.get(), missileAlive, missileBoxes_.get()}, gun, gunCount, hooks);
+    collision_->run({enemyAlive, enemyBoxes_.get(), missileAlive, missileBoxes_.get(), &enemyTop_, &missileTop_}, gun,
+                    gunCount, hooks);
 }
 
 void ShootingGame::gunHitEnemy(int i)
@@ -247,7 +243,7 @@ void ShootingGame::gunHitEnemy(int i)
     if (engine::Sprite* enemy = enemyNode[i].get()) {
         removeEndCom(enemy);
     } else {
-        enemyAlive[i] = 0;
+        resetEnemyEntry(i);
     }
 }
 
@@ -284,8 +280,7 @@ bool ShootingGame::afterHit(int e, bool nukePath)
         funcDummyHackHPUpdate();
         if (e == 0 && nucleusFlag) {
             // The Nucleus target is down: the battle is won, nothing else of the hit runs.
-            winFlag = 1;
-            funcEndGame(true);
+            winBattle();
             return true;
         }
         setTextureWidth(bar, 0.0f, 6.0f);
@@ -341,13 +336,12 @@ void ShootingGame::killEnemy(int e, bool nukePath)
     if (enemy) {
         spawnExplosion(enemy->position(), 1.0f + enemyFxScale[e]);
     }
-    GameSound::PlaySoundEffect(3, false);
+    GameSound::PlaySoundEffect(Sound::Boom, false);
     if (enemy) {
         removeComThis(enemy);
     } else {
         killCnt += 1;
-        enemyAlive[e] = 0;
-        enemyFxScale[e] = 0.0f;
+        resetEnemyEntry(e);
     }
 }
 
@@ -379,12 +373,12 @@ void ShootingGame::funcMyMissileEffect(int j)
     }
     engine::Sprite* missile = missileNode[j].get();
     if (!missile) {
-        missileAlive[j] = 0;
+        resetMissileEntry(j);
         return;
     }
     missile->stopActions();
     spawnBlast(missile->position(), 1.0f);
-    GameSound::PlaySoundEffect(3, false);
+    GameSound::PlaySoundEffect(Sound::Boom, false);
     removeUserThis(missile);
 }
 

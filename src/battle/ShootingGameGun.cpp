@@ -144,7 +144,7 @@ void ShootingGame::scheGun(float)
         c = BattleTeam::member(*file, teamIdx, GameUtil::randomInt(0, 2));
     }
     const int i = missileIdx;
-    retire(missileNode[i]);
+    takeMissileEntry(i);
     missileAlive[i] = 1;
     const int element = file->getDummyInfo(c).property;
     missileElement[i] = element >= 0 && element <= 2 ? element : -1;
@@ -196,14 +196,7 @@ void ShootingGame::removeUserThis(engine::Node* missile)
     // missile was retired when that happened.
     const engine::Sprite* current = i >= 0 && i < kRingSize ? missileNode[i].get() : nullptr;
     if (i >= 0 && i < kRingSize && (current == nullptr || current == missile)) {
-        missileAlive[i] = 0;
-        missileShooter[i] = -1;
-        missileElement[i] = -1;
-        missileBonusH[i] = 0;
-        missileSweep[i] = 0;
-        missileBonusV[i] = 0;
-        missileKind[i] = 0;
-        missileNode[i].reset();
+        resetMissileEntry(i);
     }
     missile->setVisible(false);
     missile->removeFromParent();

@@ -96,7 +96,7 @@ void ShootingGame::initMenu()
         pauseToggleIcon[k] = pauseFrame->addChild(GameGraphics::loadSprite1(kToggleIcons[k], kTogglePos[k], true, kMiddle, 100, false));
         pauseToggleOff[k] = GameGraphics::loadSprite1("shooting/menu/icon_cal", kTogglePos[k], true, kMiddle, 100, false);
         pauseToggleOff[k]->setScale(0.8f);
-        pauseToggleOff[k]->setVisible(file->getSetup(k) == 0); // the setting is off
+        pauseToggleOff[k]->setVisible(!GameSound::settingOn(k));
         pauseFrame->addChild(pauseToggleOff[k]);
     }
     pauseSideArrow =
@@ -154,12 +154,12 @@ void ShootingGame::runReady()
                                       engine::call([this] { callReady(); })));
 }
 
-void ShootingGame::callReadySound() { GameSound::PlaySoundEffect(5, false); }
+void ShootingGame::callReadySound() { GameSound::PlaySoundEffect(Sound::Ready, false); }
 
 void ShootingGame::callReady()
 {
     goSprite->setVisible(true);
-    GameSound::PlaySoundEffect(4, false);
+    GameSound::PlaySoundEffect(Sound::Go, false);
     goSprite->run(engine::sequence(engine::delay(0.2f), engine::fadeOut(0.15f), engine::call([this] { callGo(); })));
 }
 

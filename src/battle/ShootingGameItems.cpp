@@ -242,16 +242,9 @@ void ShootingGame::funcItemHackBoom()
         }
     }
     if (bossFlag) {
-        bossHP = BossFight::bombHit(bossHP, skillMult, myPower, bossArmor);
-        if (bossHP <= 0 && !resultLayer->isVisible()) {
-            GameSound::PlaySoundEffect(TeamSkills::kSoundWin, false);
-            bossHP = 0;
-            winFlag = 1;
-            funcEndGame(true);
-        }
-        refreshBossHp();
+        damageBoss(BossFight::bombHit(bossHP, skillMult, myPower, bossArmor));
     }
-    GameSound::PlaySoundEffect(TeamSkills::kSoundHack, false);
+    GameSound::PlaySoundEffect(Sound::Hack, false);
 }
 
 void ShootingGame::funcItemHorizontalAttack() { fireVolley(Volley::SupportFireItem); }
@@ -285,7 +278,7 @@ void ShootingGame::initEctItem(int kind, engine::Node* enemy)
     const DropFlight f = BattleDrops::drawFlight();
     const DropKindRow row = BattleDrops::kind(kind);
     const int i = dropIdx;
-    retire(dropNode[i]);
+    takeDropEntry(i);
     engine::Sprite* item = GameGraphics::loadSprite1(row.sprite, enemy->position(), true, kMiddle, 100, false);
     item->setScale(row.scale);
     itemLayer->addChild(item, 0, i);
@@ -306,13 +299,13 @@ void ShootingGame::funcItemEat()
         return;
     }
     const engine::Size g = gunSprite->contentSize();
-    for (int i = 0; i < kRingSize; ++i) {
+    for (int i = 0; i < dropTop_; ++i) {
         if (dropKind[i] < 0) {
             continue;
         }
         engine::Sprite* item = dropNodeAt(i);
         if (!item) {
-            dropKind[i] = -1;
+            resetDropEntry(i);
             continue;
         }
         const engine::Rect box = item->boundingBox();
@@ -339,7 +332,7 @@ void ShootingGame::funcItemGogo(int i)
     case DropEffect::Heal: funcItemHPUP(); break;
     }
     aniGetItem(i);
-    GameSound::PlaySoundEffect(BattleDrops::kSoundCatch, false);
+    GameSound::PlaySoundEffect(Sound::ItemGet, false);
 }
 
 void ShootingGame::aniGetItem(int i)
@@ -360,8 +353,7 @@ void ShootingGame::removeItem(engine::Node* node)
     const int i = node->tag();
     // Only the entry's own node clears it: a newer drop may hold it by now.
     if (i >= 0 && i < kRingSize && dropNode[i].get() == node) {
-        dropKind[i] = -1;
-        dropNode[i].reset();
+        resetDropEntry(i);
     }
     node->setVisible(false);
     node->removeFromParent();

@@ -65,6 +65,12 @@ std::string grouped(int n)
 
 // ---------------------------------------------------------------- the end
 
+void ShootingGame::winBattle()
+{
+    winFlag = 1;
+    funcEndGame(true);
+}
+
 void ShootingGame::funcEndGame(bool win)
 {
     if (!win) {
@@ -80,8 +86,8 @@ void ShootingGame::funcEndGame(bool win)
     stopUpdates();
     for (int i = 0; i < kRingSize; ++i) {
         if (enemyAlive[i]) {
-            enemyAlive[i] = 0;
             retire(enemyNode[i]);
+            resetEnemyEntry(i);
         }
     }
     resultLayer->setVisible(true);
@@ -136,7 +142,7 @@ void ShootingGame::buildResultFrame(bool won)
         expLabel = resultLayer->addChild(label("EXP 0", {135, 508}, 36, kZero, GameGraphics::TTF_EXTRABOLD));
         moneyLabel = resultLayer->addChild(label("MONEY 0", {135, 472}, 36, kZero, GameGraphics::TTF_EXTRABOLD));
         moneyTarget = 0.0f;
-        GameSound::PlaySoundEffect(10, false);
+        GameSound::PlaySoundEffect(Sound::Win, false);
         GameSound::VibratePlay(200);
         return;
     }
@@ -213,28 +219,23 @@ void ShootingGame::buildResultFrame(bool won)
         }
     }
     GameSound::VibratePlay(200);
-    GameSound::PlayFXSound(10, false);
+    GameSound::PlayFXSound(Sound::Win, false);
 }
 
-void ShootingGame::callGetExp()
-{
-    expShown += expTarget * 0.01f;
-    if (expTarget > expShown) {
-        expLabel->setString(format("EXP %.0f", static_cast<double>(expShown)));
-    } else {
-        expLabel->setString(format("EXP %.0f", static_cast<double>(expTarget)));
-        expLabel->stopActions();
-    }
-}
+void ShootingGame::callGetExp() { countUp(expLabel, "EXP %.0f", expShown, expTarget); }
 
-void ShootingGame::callGetExp1()
+void ShootingGame::callGetExp1() { countUp(moneyLabel, "MONEY %.0f", moneyShown, moneyTarget); }
+
+void ShootingGame::countUp(engine::Label* label, const char* pattern, float& shown, float target)
 {
-    moneyShown += moneyTarget * 0.01f;
-    if (moneyTarget > moneyShown) {
-        moneyLabel->setString(format("MONEY %.0f", static_cast<double>(moneyShown)));
+    // A hundredth of the total a tick; the last tick shows the total itself
+    // and stops the label's repeat.
+    shown += target * 0.01f;
+    if (target > shown) {
+        label->setString(format(pattern, static_cast<double>(shown)));
     } else {
-        moneyLabel->setString(format("MONEY %.0f", static_cast<double>(moneyTarget)));
-        moneyLabel->stopActions();
+        label->setString(format(pattern, static_cast<double>(target)));
+        label->stopActions();
     }
 }
 
@@ -279,7 +280,7 @@ void ShootingGame::buildGameOver()
     shopQelLabel = resultBox->addChild(label(grouped(file->getQel()), {35, 155}, 16, kZero, GameGraphics::TTF_BOLD));
     shopQelLabel->enableOutline(kBlack, 1.0f);
     buildShopPanel();
-    GameSound::PlaySoundEffect(9, false);
+    GameSound::PlaySoundEffect(Sound::Fail, false);
     GameSound::VibratePlay(400);
 }
 
@@ -320,7 +321,7 @@ void ShootingGame::closeShopPanel(bool sound)
         }
     }
     if (sound) {
-        GameSound::PlaySoundEffect(1, false);
+        GameSound::PlaySoundEffect(Sound::Click, false);
     }
 }
 
@@ -418,12 +419,12 @@ void ShootingGame::tbResult(engine::Vec2 p)
             }
         }
         shopLayer->setVisible(true);
-        GameSound::PlaySoundEffect(1, false);
+        GameSound::PlaySoundEffect(Sound::Click, false);
     } else if (hitInParent(goExitBtn, resultBox, p)) {
         sceneSwitch(GS_MAIN, false);
         GameSound::StopBGSound();
         GameSound::PlayBGSound(GameSound::kMusicTitle, true);
-        GameSound::PlaySoundEffect(1, false);
+        GameSound::PlaySoundEffect(Sound::Click, false);
     }
 }
 
@@ -436,9 +437,9 @@ void ShootingGame::exitToHub()
     if (stageIndex >= 450) {
         GameSound::StopBGSound();
         GameSound::PlayBGSound(GameSound::kMusicTitle, true);
-        GameSound::PlaySoundEffect(1, false);
+        GameSound::PlaySoundEffect(Sound::Click, false);
     }
-    GameSound::PlaySoundEffect(1, false);
+    GameSound::PlaySoundEffect(Sound::Click, false);
 }
 
 void ShootingGame::clearResultNodes()

@@ -60,7 +60,7 @@ void ShootingGame::pressSkills(engine::Vec2 p)
         skillBar[j]->stopActions();
         skillBar[j]->setPercent(100.0f);
         skillBar[j]->run(engine::progressTo(BattleTeam::skillCooldown(*file, teamIdx, tutoFlag != -1), 0.0f));
-        GameSound::PlayFXSound(TeamSkills::kSoundLine, false);
+        GameSound::PlayFXSound(Sound::Line, false);
         if (resultLayer->isVisible()) {
             return; // the skill ended the battle
         }
@@ -93,6 +93,7 @@ void ShootingGame::runSkill(int skillIdx)
     case SkillOp::EnemyStop: funcDummyMissailStop(); break;
     case SkillOp::TargetStop: funcDummyHackStop(); break;
     case SkillOp::DropChance: funcDummyGameMoneyUP(); break;
+    case SkillOp::None: break;
     }
     if (row.soundAfter >= 0) {
         GameSound::PlayFXSound(row.soundAfter, false);
@@ -130,16 +131,9 @@ void ShootingGame::funcDummyHack()
         }
     }
     if (bossFlag) {
-        bossHP = BossFight::nukeSkillHit(bossHP, skillMult, myPower, teamSum(&DummyInfo::skill), bossArmor);
-        if (bossHP < 1 && !resultLayer->isVisible()) {
-            GameSound::PlaySoundEffect(TeamSkills::kSoundWin, false);
-            bossHP = 0;
-            winFlag = 1;
-            funcEndGame(true);
-        }
-        refreshBossHp();
+        damageBoss(BossFight::nukeSkillHit(bossHP, skillMult, myPower, teamSum(&DummyInfo::skill), bossArmor));
     }
-    GameSound::PlaySoundEffect(TeamSkills::kSoundHack, false);
+    GameSound::PlaySoundEffect(Sound::Hack, false);
 }
 
 void ShootingGame::funcDummyHorizontal() { fireVolley(Volley::SupportFireSkill); }
@@ -160,10 +154,9 @@ void ShootingGame::funcDummyHackHpDown()
     setTextureWidth(targetHpBar, BattleRules::barWidth(484.0f, enemyMaxHP[0], enemyHP[0]), 34.0f);
     funcDummyHackHPUpdate();
     if (destroyed) {
-        winFlag = 1;
-        funcEndGame(true);
+        winBattle();
     } else {
-        GameSound::PlaySoundEffect(TeamSkills::kSoundBoom, false);
+        GameSound::PlaySoundEffect(Sound::Boom, false);
     }
 }
 
@@ -335,7 +328,7 @@ void ShootingGame::fireVolley(Volley v)
             makeCard(SweepVolleys::rapidFireCard(e, from.x, from.y, battlelocal::kScreenH), flags);
         }
     }
-    GameSound::PlaySoundEffect(SweepVolleys::kSoundAttack, false);
+    GameSound::PlaySoundEffect(Sound::Attack, false);
 }
 
 void ShootingGame::makeCard(const CardFlight& f, CardFlags flags)
@@ -346,7 +339,7 @@ void ShootingGame::makeCard(const CardFlight& f, CardFlags flags)
         return; // a team without characters fires no cards
     }
     const int i = missileIdx;
-    retire(missileNode[i]);
+    takeMissileEntry(i);
     const int element = file->getDummyInfo(c).property;
     missileElement[i] = element >= 0 && element <= 2 ? element : -1;
     missileShooter[i] = c;

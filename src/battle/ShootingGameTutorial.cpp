@@ -180,5 +180,5 @@ void ShootingGame::endTutorial()
 {
     BattleTutorial::finish(*GameFile::callFile(), tutoFlag);
     sceneSwitch(GS_MAIN, false);
-    GameSound::PlaySoundEffect(1, false);
+    GameSound::PlaySoundEffect(Sound::Click, false);
 }

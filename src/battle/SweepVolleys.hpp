@@ -41,7 +41,6 @@ public:
     static constexpr float kCardWidth = 134.0f;
     static constexpr float kCardHeight = 304.0f;
     static constexpr float kCardScale = 0.25f;
-    static constexpr int kSoundAttack = 2; //!< "attack", after the last card
 
     [[nodiscard]] static bool isSupportFire(Volley v) { return v == Volley::SupportFireSkill || v == Volley::SupportFireItem; }
     [[nodiscard]] static CardFlags flags(Volley v);

@@ -1,26 +1,27 @@
 #include "battle/TeamSkills.hpp"
 
 #include "battle/BattleArith.hpp"
+#include "media/GameSound.hpp"
 
 #include <algorithm>
 
 namespace {
 
 constexpr SkillRow kSkills[TeamSkills::kSkillCount] = {
-    {SkillOp::Heal, 22, -1},        // 0  heal              "hell"
+    {SkillOp::Heal, Sound::Hell, -1},        // 0  heal              "hell"
     {SkillOp::Nuke, -1, -1},        // 1  nuke              (plays "hack" itself)
     {SkillOp::SupportFire, -1, -1}, // 2  support fire
     {SkillOp::RapidFire, -1, -1},   // 3  rapid fire
     {SkillOp::TargetDamage, -1, -1}, // 4 Nucleus target damage
     {SkillOp::TimeDown, -1, -1},    // 5  time down
-    {SkillOp::Shield, 13, -1},      // 6  shield            "itemplusing"
-    {SkillOp::DamageUp, 13, -1},    // 7  damage up         "itemplusing"
-    {SkillOp::AttackAll, 23, 0},    // 8  fire on all       "startFire"
-    {SkillOp::AttackAll, 23, 1},    // 9  water on all      "startFire"
-    {SkillOp::AttackAll, 23, 2},    // 10 forest on all     "startFire"
+    {SkillOp::Shield, Sound::ItemPlusing, -1},      // 6  shield            "itemplusing"
+    {SkillOp::DamageUp, Sound::ItemPlusing, -1},    // 7  damage up         "itemplusing"
+    {SkillOp::AttackAll, Sound::StartFire, 0},    // 8  fire on all       "startFire"
+    {SkillOp::AttackAll, Sound::StartFire, 1},    // 9  water on all      "startFire"
+    {SkillOp::AttackAll, Sound::StartFire, 2},    // 10 forest on all     "startFire"
     {SkillOp::EnemyStop, -1, -1},   // 11 missile stop
     {SkillOp::TargetStop, -1, -1},  // 12 Nucleus missile stop
-    {SkillOp::DropChance, 0, -1},   // 13 drop chance up    "title"
+    {SkillOp::DropChance, Sound::Title, -1},   // 13 drop chance up    "title"
 };
 
 constexpr SkillColor kFlames[3] = {{255, 190, 104}, {30, 124, 255}, {0, 255, 0}};
@@ -29,7 +30,10 @@ constexpr SkillColor kFlames[3] = {{255, 190, 104}, {30, 124, 255}, {0, 255, 0}}
 
 SkillRow TeamSkills::skill(int skillIdx)
 {
-    return kSkills[skillIdx >= 0 && skillIdx < kSkillCount ? skillIdx : 0];
+    if (skillIdx < 0 || skillIdx >= kSkillCount) {
+        return {SkillOp::None, -1, -1};
+    }
+    return kSkills[skillIdx];
 }
 
 SkillColor TeamSkills::flameColor(int variant)

@@ -22,6 +22,7 @@ enum class SkillOp : std::uint8_t {
     EnemyStop,     //!< 11: funcDummyMissailStop
     TargetStop,    //!< 12: funcDummyHackStop
     DropChance,    //!< 13: funcDummyGameMoneyUP
+    None,          //!< an index outside the table (an edited save): nothing happens
 };
 
 /// One row of the skill table.
@@ -41,10 +42,6 @@ public:
     TeamSkills() = delete;
 
     static constexpr int kSkillCount = 14;
-    static constexpr int kSoundLine = 16;  //!< "line", after every press
-    static constexpr int kSoundHack = 8;   //!< "hack", the nuke's own
-    static constexpr int kSoundBoom = 3;   //!< "boom", a target hit that did not destroy it
-    static constexpr int kSoundWin = 10;   //!< "win"
     static constexpr float kTimedSeconds = 3.0f; //!< shield, damage up and drop chance last this long
 
     /// Row of skill index i; an index outside 0..13 runs skill 0.

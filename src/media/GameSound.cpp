@@ -39,11 +39,13 @@ char GameSound::SoundDirectoryCopy[64] = {};
 
 namespace {
 
-bool soundOn() { return GameFile::callFile()->getSetup(0) == 1; }
-bool vibrationOn() { return GameFile::callFile()->getSetup(1) == 1; }
+bool soundOn() { return GameSound::settingOn(0); }
+bool vibrationOn() { return GameSound::settingOn(1); }
 bool validIndex(int i) { return i >= 0 && i < GameSound::kSoundCount; }
 
 } // namespace
+
+bool GameSound::settingOn(int k) { return (k == 0 || k == 1) && GameFile::callFile()->getSetup(k) == 1; }
 
 const char* GameSound::SoundDirectory(const char* name)
 {

@@ -84,6 +84,10 @@ public:
     /// Effects volume, 0.0..1.0.
     static void PlayVolume(float v);
 
+    /// Whether switch `k` (0 sound, 1 vibration) of the save's setup is on:
+    /// only the value 1 is; anything else an edited save holds reads as off.
+    [[nodiscard]] static bool settingOn(int k);
+
     /// With vibration on: vibrates for ms milliseconds.
     static void VibratePlay(int ms);
 

@@ -101,6 +101,12 @@ std::string number(int v)
 
 Vec2 pt(const TablePoint& p) { return {p.x, p.y}; }
 
+/// The arrays of act buttons are built for the fly-out modes only.
+bool flyOutIndex(int mode, int sub)
+{
+    return mode >= 0 && mode < MainMenuBettle::kFlyModes && sub >= 0 && sub < MainMenuBettle::kSubs;
+}
+
 bool inBox(const engine::Node* n, Vec2 p) { return n != nullptr && n->isVisible() && n->boundingBox().contains(p); }
 
 const char* subIconBase(int mode)
@@ -421,6 +427,11 @@ void MainMenuBettle::initReplay()
 
 // --- modes, sub-modes and the fly-out ---------------------------------------------------------
 
+engine::Sprite* MainMenuBettle::actButton(int mode, int sub, int act) const
+{
+    return flyOutIndex(mode, sub) && act >= 0 && act < kActs ? m_actBtn[mode][sub][act] : nullptr;
+}
+
 MyTableView* MainMenuBettle::stageList(int mode) const
 {
     switch (mode) {
@@ -439,6 +450,12 @@ void MainMenuBettle::funcTitleMenu(int mode)
 {
     if (mode < 0 || mode >= kModes) {
         return;
+    }
+    if (m_flyOpen) {
+        // The hub's strip can change the page under an open fly-out: close it
+        // now, so no later touch reads the new mode into the fly-out's arrays.
+        funcMagClose();
+        m_flyOpen = false;
     }
     m_sub = 0;
     m_mode = mode;
@@ -492,6 +509,10 @@ void MainMenuBettle::funcMagTouch1() { m_flyOpen = false; }
 void MainMenuBettle::funcMagOpen(int sub)
 {
     const int m = m_mode;
+    if (!flyOutIndex(m, sub)) {
+        return;
+    }
+    m_flyMode = m;
     for (int k = 0; k < kActs; ++k) {
         engine::Sprite* act = m_actBtn[m][sub][k];
         act->stopActions();
@@ -507,8 +528,11 @@ void MainMenuBettle::funcMagOpen(int sub)
 
 void MainMenuBettle::funcMagClose()
 {
-    const int m = m_mode;
+    const int m = m_flyMode;
     const int sub = m_flySub;
+    if (!flyOutIndex(m, sub)) {
+        return;
+    }
     const engine::Size b = m_subBtn[m][sub]->contentSize();
     for (int k = 0; k < kActs; ++k) {
         engine::Sprite* act = m_actBtn[m][sub][k];
@@ -568,7 +592,7 @@ void MainMenuBettle::teSubMenuBtn(Vec2 p)
 
 void MainMenuBettle::teMag(Vec2 p)
 {
-    if (m_mode >= 2) {
+    if (m_flyMode != m_mode || !flyOutIndex(m_mode, m_flySub)) {
         return;
     }
     engine::Sprite* sub = m_subBtn[m_mode][m_flySub];

@@ -40,6 +40,7 @@ public:
     static constexpr int kActs = 9;
     static constexpr int kWarehouses = 3;
     static constexpr int kRewardSlots = 4;
+    static constexpr int kFlyModes = 2; //!< modes with act fly-outs: Defence and Attack
 
     explicit MainMenuBettle(MainUI* hub);
     ~MainMenuBettle() override;
@@ -108,7 +109,8 @@ public:
     [[nodiscard]] MyTableView* teamSelectList() const { return m_tableTeamSelect; }
     [[nodiscard]] MyTableView* procureTeamList() const { return m_tableTeam; }
     [[nodiscard]] engine::Sprite* subMenuButton(int mode, int sub) const { return m_subBtn[mode][sub]; }
-    [[nodiscard]] engine::Sprite* actButton(int mode, int sub, int act) const { return m_actBtn[mode][sub][act]; }
+    /// Null outside the fly-out modes, sub-modes and acts.
+    [[nodiscard]] engine::Sprite* actButton(int mode, int sub, int act) const;
     [[nodiscard]] engine::Sprite* startButton() const { return m_startBtn; }
     [[nodiscard]] engine::Sprite* closeButton() const { return m_closeBtn; }
     [[nodiscard]] engine::Sprite* procureButton() const { return m_procBtn; }
@@ -171,6 +173,7 @@ private:
     MainUI* m_hub;
     int m_mode = 0;
     int m_sub = 0;
+    int m_flyMode = 0; //!< mode (0 or 1) whose fly-out m_flySub opened; the page may change under it
     int m_flySub = 0;
     int m_act = 0;
     bool m_flyOpen = false;
@@ -185,10 +188,10 @@ private:
     engine::Layer* m_teamSelectLayer = nullptr;
 
     engine::Sprite* m_subBtn[kModes][kSubs] = {};
-    engine::Sprite* m_actBtn[2][kSubs][kActs] = {};
-    engine::Sprite* m_actSlash[2][kSubs][kActs] = {};
-    engine::Label* m_actCaption[2][kSubs][kActs] = {};
-    engine::Sprite* m_actLock[2][kSubs][kActs] = {};
+    engine::Sprite* m_actBtn[kFlyModes][kSubs][kActs] = {};
+    engine::Sprite* m_actSlash[kFlyModes][kSubs][kActs] = {};
+    engine::Label* m_actCaption[kFlyModes][kSubs][kActs] = {};
+    engine::Sprite* m_actLock[kFlyModes][kSubs][kActs] = {};
 
     // Procurement panel.
     engine::Sprite* m_procPanel = nullptr;

@@ -338,5 +338,83 @@ TEST_F(ActionsTest, PauseButtonRestsDuringTheTutorials)
     EXPECT_FALSE(engine::Director::isPaused());
 }
 
+TEST_F(ActionsTest, ContinueAfterTheBackKeyLetsTheBuffEnd)
+{
+    ShootingGame* g = fight();
+    g->funcDummyDiageUP(); // damage up for 3 s, ended by an action on the gun
+    ASSERT_EQ(g->damageUpFlag, 1);
+    backKey();
+    ASSERT_TRUE(g->pauseLayer->isVisible());
+    step(30);
+    tapOn(g->pauseBtn[0]); // Continue
+    ASSERT_FALSE(engine::Director::isPaused());
+    step(3 * kFramesPerSecond);
+    EXPECT_EQ(g->damageUpFlag, 0) << "the buff ends after its 3 s of play";
+}
+
+TEST_F(ActionsTest, OnlyASwitchValueOfOneIsOn)
+{
+    // An edited save may hold any value; the marks and the toggles read
+    // everything but 1 as off, like playback does.
+    struct Case {
+        int stored;
+        bool offMark;
+        int afterTap;
+    };
+    const Case cases[] = {{1, false, 0}, {0, true, 1}, {2, true, 1}, {-1, true, 1}, {1 << 30, true, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        for (int k = 0; k < 2; ++k) {
+            file->setSetup(k, c.stored);
+        }
+        ShootingGame* g = fight();
+        tapOn(g->menuBtn);
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_EQ(g->pauseToggleOff[k]->isVisible(), c.offMark) << "switch " << k;
+            tapOn(g->pauseToggleIcon[k]);
+            EXPECT_EQ(file->getSetup(k), c.afterTap) << "switch " << k;
+            EXPECT_EQ(g->pauseToggleOff[k]->isVisible(), c.afterTap != 1);
+        }
+        tapOn(g->pauseBtn[0]);
+    }
+}
+
+TEST_F(ActionsTest, AnEntryTakenOverStartsFromEmpty)
+{
+    ShootingGame* g = fight();
+    // Skill support fire: cards that keep their column and carry the bonus.
+    g->funcDummyHorizontal();
+    ASSERT_EQ(g->missileSweep[3], 1);
+    ASSERT_EQ(g->missileBonusH[3], 1);
+    // The boss trigger starts the missile ring over while the cards fly.
+    g->missileIdx = 3;
+    g->scheGun();
+    EXPECT_EQ(g->missileSweep[3], 0) << "a gun shot follows the gun";
+    EXPECT_EQ(g->missileBonusH[3], 0);
+    EXPECT_EQ(g->missileBonusV[3], 0);
+    EXPECT_EQ(g->missileAlive[3], 1);
+
+    // A drop entry taken over holds only the new drop.
+    g->initEctItem(1, g->menuBtn);
+    engine::Sprite* first = g->dropNodeAt(0);
+    g->dropIdx = 0;
+    g->initEctItem(3, g->menuBtn);
+    EXPECT_EQ(g->dropKind[0], 3);
+    EXPECT_EQ(first->parent(), nullptr);
+    EXPECT_NE(g->dropNodeAt(0), first);
+}
+
+TEST_F(ActionsTest, ABossShotTakesAnEntryWithoutTheOldExplosionSize)
+{
+    ShootingGame* g = bossFight();
+    const int i = g->enemyIdx;
+    g->enemyFxScale[i] = 0.7f;
+    g->enemyArmor[i] = 99;
+    g->scheBossGun();
+    EXPECT_EQ(g->enemyAlive[i], 1);
+    EXPECT_FLOAT_EQ(g->enemyFxScale[i], 0.0f);
+    EXPECT_NE(g->enemyArmor[i], 99);
+}
+
 } // namespace
 } // namespace battletest

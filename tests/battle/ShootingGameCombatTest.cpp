@@ -406,5 +406,41 @@ TEST_F(CombatTest, BoostHalvesThenDoublesTheInterval)
     EXPECT_EQ(g->myFireInterval, 0.3f);
 }
 
+TEST_F(CombatTest, EveryLiveEntryLiesBelowItsRingsMark)
+{
+    // The per-frame loops stop at the marks: an entry above one would never
+    // collide, steer or be caught.
+    ShootingGame* g = startBattle(0, 0, 2, 5);
+    runToGo();
+    g->myHP = 1 << 30;
+    g->funcItemHorizontalAttack();
+    for (int f = 0; f < 20 * 60; ++f) {
+        step();
+        if (f % 97 == 0) {
+            g->funcItemVerticalAttack();
+        }
+        for (int i = 0; i < kRingSize; ++i) {
+            if (g->enemyAlive[i]) {
+                ASSERT_LT(i, g->enemyTop()) << "frame " << f;
+            }
+            if (g->missileAlive[i]) {
+                ASSERT_LT(i, g->missileTop()) << "frame " << f;
+            }
+            if (g->dropKind[i] >= 0) {
+                ASSERT_LT(i, g->dropTop()) << "frame " << f;
+            }
+        }
+    }
+    EXPECT_GT(g->killCnt, 0);
+    // Once the field empties the marks come back down.
+    g->myFireInterval = 1000.0f;
+    for (WaveSlot& slot : g->waveSlots) {
+        slot.kind = -1;
+    }
+    step(12 * 60);
+    EXPECT_EQ(g->missileTop(), 0);
+    EXPECT_EQ(g->enemyTop(), 0);
+}
+
 } // namespace
 } // namespace battletest

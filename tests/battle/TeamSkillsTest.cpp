@@ -22,7 +22,9 @@ TEST(TeamSkills, TableOfOperationsAndSounds)
         {8, SkillOp::AttackAll, 23, 0},    {9, SkillOp::AttackAll, 23, 1},
         {10, SkillOp::AttackAll, 23, 2},   {11, SkillOp::EnemyStop, -1, -1},
         {12, SkillOp::TargetStop, -1, -1}, {13, SkillOp::DropChance, 0, -1},
-        {14, SkillOp::Heal, 22, -1},       {-1, SkillOp::Heal, 22, -1},
+        // Outside the table is no skill at all, not the heal of row 0.
+        {14, SkillOp::None, -1, -1},       {-1, SkillOp::None, -1, -1},
+        {1 << 30, SkillOp::None, -1, -1},  {-(1 << 30), SkillOp::None, -1, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.idx);

@@ -220,3 +220,19 @@ TEST(HubRoad, ProcurementRunPaysOnceEvenWhenTheGameStopsOnItsPopup)
 }
 
 } // namespace
+
+// A drag from the open act fly-out onto the hub's procurement slot changed the
+// page under the fly-out; the next touch then closed a fly-out of mode 3.
+TEST(HubRoad, PageChangeUnderTheOpenFlyOutKeepsTheLobbyAlive)
+{
+    e2e::HostProcess p;
+    writeSave(p, nullptr);
+    const e2e::HostResult r = play(p,
+                                   "220 tap 270 480\n"                  // title: into the hub
+                                   "224 tap 276.4 629.1\n"              // a sub-mode button: the fly-out opens
+                                   "233 drag 270.2 188.2 311.9 722.6 2\n" // ends on the strip's slot 3
+                                   "239 tap 72.1 193.9\n",
+                                   "300", "300");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(has(r.dumpAt(300), kLobby)) << r.dumpAt(300);
+}

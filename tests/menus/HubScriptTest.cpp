@@ -157,9 +157,11 @@ TEST_F(HubScript, KeyShortcutRefusesWhenKeysAreFull)
     save().setNowKey(3);
     save().setQel(20);
     tap({415, 928});
-    EXPECT_EQ(state(), MainUIDate::MU_SHOP);
     ASSERT_NE(hub()->shop(), nullptr);
     EXPECT_EQ(hub()->shop()->page(), 5);
+    // The shop asks at once whether to refill the keys.
+    EXPECT_EQ(state(), MainUIDate::MU_POPUP_NEW);
+    EXPECT_EQ(hub()->getPopupState(), MainUIDate::PS_BUY_KEY);
 }
 
 class ReviewScript : public menutest::HubFixture {

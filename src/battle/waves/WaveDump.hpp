@@ -10,7 +10,8 @@ namespace waves {
 /// record: table DN, DE or AN, the stageIndex of the case, the record (slot)
 /// number, the propertyList entry, fallTime, period and x with 9 significant
 /// digits (enough to give back the exact float) and the level. Cases in order
-/// DN 0..59, DE 0..49, AN 0..59.
+/// DN 0..59, DE 0..49, AN 0..59, then table ST: the stored tables of stageIndex
+/// 60..449, whose entry is always the record number.
 void dumpWaveTablesCsv(std::ostream& out);
 
 } // namespace waves

@@ -1,5 +1,7 @@
 // The CSV view of the fixed wave tables.
 
+#include "battle/waves/StoredWaves180Data.hpp"
+#include "battle/waves/StoredWaves60Data.hpp"
 #include "battle/waves/WaveCatalogue.hpp"
 #include "battle/waves/WaveDump.hpp"
 
@@ -43,7 +45,7 @@ TEST(WaveDump, OneLinePerRecordThatGivesBackTheExactFloats)
     const std::vector<std::string> lines = dumpLines();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0], "table,stage,record,entry,fall,period,x,level");
-    ASSERT_EQ(lines.size(), 1u + 2060u + 1835u + 2156u);
+    ASSERT_EQ(lines.size(), 1u + 2060u + 1835u + 2156u + 2880u + 6672u);
 
     struct Family {
         WaveFamily family;
@@ -69,6 +71,24 @@ TEST(WaveDump, OneLinePerRecordThatGivesBackTheExactFloats)
             }
         }
     }
+    // The stored tables follow, stage 60..449.
+    for (int stage = 60; stage <= 449; ++stage) {
+        const waves::WaveCase records = stage < 180 ? waves::storedWaves60Case(stage) : waves::storedWaves180Case(stage);
+        for (std::size_t i = 0; i < records.size(); ++i, ++line) {
+            SCOPED_TRACE(lines[line]);
+            const std::vector<std::string> field = split(lines[line]);
+            ASSERT_EQ(field.size(), 8u);
+            EXPECT_EQ(field[0], "ST");
+            EXPECT_EQ(std::stoi(field[1]), stage);
+            EXPECT_EQ(std::stoul(field[2]), i);
+            EXPECT_EQ(std::stoi(field[3]), records[i].entry);
+            EXPECT_EQ(std::strtof(field[4].c_str(), nullptr), records[i].fallTime);
+            EXPECT_EQ(std::strtof(field[5].c_str(), nullptr), records[i].period);
+            EXPECT_EQ(std::strtof(field[6].c_str(), nullptr), records[i].x);
+            EXPECT_EQ(std::stoi(field[7]), records[i].level);
+        }
+    }
+    EXPECT_EQ(line, lines.size());
 }
 
 TEST(WaveDump, PrintsNineSignificantDigits)
@@ -86,6 +106,10 @@ TEST(WaveDump, PrintsNineSignificantDigits)
     EXPECT_EQ(find("DE,27,0,"), "DE,27,0,0,2.0400002,2.48000002,100,0");
     EXPECT_EQ(find("AN,0,2,"), "AN,0,2,2,4,4.54999971,0,1");
     EXPECT_EQ(find("DN,19,31,"), "DN,19,31,32,1,56.5999985,70,1");
+    EXPECT_EQ(find("ST,89,0,"), "ST,89,0,0,24.1000004,37.5,0,5");
+    EXPECT_EQ(find("ST,137,31,"), "ST,137,31,31,11.3999996,56.5999985,460,5");
+    EXPECT_EQ(find("ST,204,21,"), "ST,204,21,21,7.4000001,26.2999992,280,1");
+    EXPECT_EQ(find("ST,449,31,"), "ST,449,31,31,4.80000019,21.5,0,41");
 }
 
 } // namespace
