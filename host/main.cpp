@@ -9,13 +9,10 @@
 #include "host/WindowRun.hpp"
 
 #include "battle/waves/WaveDump.hpp"
+#include "engine/Files.hpp"
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 namespace {
 
@@ -59,12 +56,11 @@ int main(int argc, char** argv)
 
     InputScript script;
     if (options.scriptFile) {
-        std::ifstream in(*options.scriptFile, std::ios::binary);
-        if (!in)
-            return usageError("--script: cannot read '" + *options.scriptFile + "': " + std::strerror(errno));
-        std::ostringstream text;
-        text << in.rdbuf();
-        InputScript::Parsed p = InputScript::parse(text.str(), *options.scriptFile);
+        const auto bytes = engine::Files::readFile(*options.scriptFile);
+        if (!bytes)
+            return usageError("--script: cannot read '" + *options.scriptFile + "' (not a readable file)");
+        InputScript::Parsed p =
+            InputScript::parse(std::string(bytes->begin(), bytes->end()), *options.scriptFile);
         if (!p.ok())
             return usageError(p.error);
         script = std::move(p.script);

@@ -110,6 +110,8 @@ TEST(HostEndToEnd, BadOptionsAndScriptLinesExitWithStatusTwo)
         {{"--bogus"}, "dunmare: unknown option '--bogus'"},
         {{"--script", bad}, "dunmare: " + bad + ":2: unknown event 'jump'"},
         {{"--script", p.dir() + "/none.txt"}, "dunmare: --script: cannot read '" + p.dir() + "/none.txt'"},
+        {{"--script", p.dir()}, "dunmare: --script: cannot read '" + p.dir() + "'"},
+        {{"--save-dir", "--stats"}, "dunmare: --save-dir: needs a value"},
         {{"--resources", p.dir() + "/nowhere"}, "dunmare: --resources: no such directory"},
     };
     for (const Case& c : cases) {

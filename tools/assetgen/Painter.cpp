@@ -1,5 +1,7 @@
 #include "tools/assetgen/Painter.hpp"
 
+#include "engine/Utf8.hpp"
+
 #include "tools/assetgen/BitmapFont.hpp"
 #include "tools/assetgen/Hash.hpp"
 #include "tools/assetgen/TileMapWriter.hpp"
@@ -42,13 +44,12 @@ std::string fitted(std::string_view s, int width)
 {
     std::string out;
     for (std::size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-        const std::string next = out + std::string(s.substr(i, n));
+        const std::size_t start = i;
+        engine::utf8::next(s, i);
+        const std::string next = out + std::string(s.substr(start, i - start));
         if (textWidth(next) > width)
             break;
         out = next;
-        i += n;
     }
     return out;
 }
