@@ -28,6 +28,7 @@ void apply(engine::HeadlessHost& host, const ScriptStep& s)
     case K::KeyRelease: host.keyRelease(s.key); break;
     case K::Background: host.background(); break;
     case K::Foreground: host.foreground(); break;
+    case K::Text: host.typeText(s.text); break;
     }
 }
 

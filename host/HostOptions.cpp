@@ -43,8 +43,10 @@ origin bottom-left).
                                one a frame, the last at X2,Y2 then up in frame F+N
   F down X Y | move X Y | up X Y   one touch step
   F back                       press and release the back key
-  F key CODE                   press and release key CODE (back is 6)
+  F key CODE                   press and release key CODE (back is 6, Enter 35)
   F press CODE | release CODE  one key step
+  F text STRING                type the rest of the line (UTF-8; escapes \n \r
+                               \\ \xHH) into the focused edit box; Enter ends it
   F background | foreground    the app leaves / returns to the screen
 Only one touch is down at a time.
 Example:

@@ -42,8 +42,9 @@ class LineReader {
 public:
     LineReader(std::vector<ScriptStep>& steps) : m_steps(steps) {}
 
-    /// Empty when the line is good, else the message.
-    std::string read(const std::vector<std::string_view>& tok, int line)
+    /// Empty when the line is good, else the message. `raw` is the whole
+    /// line (text events take its rest, '#' included).
+    std::string read(const std::vector<std::string_view>& tok, int line, std::string_view raw)
     {
         m_line = line;
         const auto frame = number<std::int64_t>(tok[0]);
@@ -70,8 +71,8 @@ public:
         if (m_event == "back") {
             if (auto e = arity(0, 0, ""); !e.empty())
                 return e;
-            push({m_frame, K::KeyPress, 0, 0, 6, m_line});
-            push({m_frame, K::KeyRelease, 0, 0, 6, m_line});
+            push({m_frame, K::KeyPress, 0, 0, 6, m_line, {}});
+            push({m_frame, K::KeyRelease, 0, 0, 6, m_line, {}});
             return {};
         }
         if (m_event == "key" || m_event == "press" || m_event == "release") {
@@ -81,11 +82,13 @@ public:
             if (!code || *code < 0)
                 return "key code must be a whole number of 0 or more, got '" + std::string(m_args[0]) + "'";
             if (m_event != "release")
-                push({m_frame, K::KeyPress, 0, 0, *code, m_line});
+                push({m_frame, K::KeyPress, 0, 0, *code, m_line, {}});
             if (m_event != "press")
-                push({m_frame, K::KeyRelease, 0, 0, *code, m_line});
+                push({m_frame, K::KeyRelease, 0, 0, *code, m_line, {}});
             return {};
         }
+        if (m_event == "text")
+            return text(raw);
         if (m_event == "background" || m_event == "foreground") {
             if (auto e = arity(0, 0, ""); !e.empty())
                 return e;
@@ -95,11 +98,11 @@ public:
                               : "foreground without a background before it";
             m_inBackground = toBack;
             m_backgroundLine = m_line;
-            push({m_frame, toBack ? K::Background : K::Foreground, 0, 0, 0, m_line});
+            push({m_frame, toBack ? K::Background : K::Foreground, 0, 0, 0, m_line, {}});
             return {};
         }
         return "unknown event '" + std::string(m_event) +
-               "' (tap, drag, down, move, up, back, key, press, release, background, foreground)";
+               "' (tap, drag, down, move, up, back, key, press, release, text, background, foreground)";
     }
 
 private:
@@ -156,12 +159,66 @@ private:
                    std::to_string(m_dragUntil);
         }
         const K kind = m_event == "tap" ? K::Tap : m_event == "down" ? K::TouchDown : m_event == "move" ? K::TouchMove : K::TouchUp;
-        push({m_frame, kind, p[0], p[1], 0, m_line});
+        push({m_frame, kind, p[0], p[1], 0, m_line, {}});
         if (m_event == "down")
             m_touchLine = m_line;
         if (m_event == "up")
             m_touchLine = 0;
         return {};
+    }
+
+    /// `F text STRING`: the rest of the line after one blank, with the
+    /// escapes \n, \r, \\ and \xHH (any byte).
+    std::string text(std::string_view raw)
+    {
+        const std::size_t at = static_cast<std::size_t>(m_event.data() - raw.data()) + m_event.size();
+        std::string_view rest = raw.substr(at);
+        if (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t'))
+            rest.remove_prefix(1);
+        if (!rest.empty() && rest.back() == '\r')
+            rest.remove_suffix(1);
+        std::string out;
+        for (std::size_t i = 0; i < rest.size(); ++i) {
+            if (rest[i] != '\\') {
+                out += rest[i];
+                continue;
+            }
+            if (i + 1 >= rest.size())
+                return "'text' ends with a lone backslash (write \\\\ for one)";
+            const char e = rest[++i];
+            if (e == 'n') {
+                out += '\n';
+            } else if (e == 'r') {
+                out += '\r';
+            } else if (e == '\\') {
+                out += '\\';
+            } else if (e == 'x') {
+                const auto byte = i + 2 < rest.size() ? hexByte(rest.substr(i + 1, 2)) : std::nullopt;
+                if (!byte)
+                    return "'text': \\x takes two hex digits";
+                out += static_cast<char>(*byte);
+                i += 2;
+            } else {
+                return std::string("'text': unknown escape \\") + e + " (\\n, \\r, \\\\, \\xHH)";
+            }
+        }
+        if (out.empty())
+            return "'text' takes the text to type, got nothing";
+        ScriptStep s{m_frame, ScriptStep::Kind::Text, 0, 0, 0, m_line, {}};
+        s.text = std::move(out);
+        push(std::move(s));
+        return {};
+    }
+
+    static std::optional<unsigned> hexByte(std::string_view s)
+    {
+        unsigned v = 0;
+        if (s.size() != 2)
+            return std::nullopt;
+        const auto [end, ec] = std::from_chars(s.data(), s.data() + 2, v, 16);
+        if (ec != std::errc{} || end != s.data() + 2)
+            return std::nullopt;
+        return v;
     }
 
     std::string drag()
@@ -181,14 +238,14 @@ private:
         }
         if (auto e = touchFree(); !e.empty())
             return e;
-        push({m_frame, K::TouchDown, p[0], p[1], 0, m_line});
+        push({m_frame, K::TouchDown, p[0], p[1], 0, m_line, {}});
         for (int i = 1; i <= frames; ++i) {
             const float t = static_cast<float>(i) / static_cast<float>(frames);
             const float x = i == frames ? p[2] : p[0] + (p[2] - p[0]) * t;
             const float y = i == frames ? p[3] : p[1] + (p[3] - p[1]) * t;
-            push({m_frame + i, K::TouchMove, x, y, 0, m_line});
+            push({m_frame + i, K::TouchMove, x, y, 0, m_line, {}});
         }
-        push({m_frame + frames, K::TouchUp, p[2], p[3], 0, m_line});
+        push({m_frame + frames, K::TouchUp, p[2], p[3], 0, m_line, {}});
         m_touchLine = m_line;
         m_dragUntil = m_frame + frames;
         return {};
@@ -222,7 +279,7 @@ InputScript::Parsed InputScript::parse(std::string_view text, const std::string&
         const auto tok = split(raw);
         if (tok.empty())
             continue;
-        if (std::string e = reader.read(tok, line); !e.empty()) {
+        if (std::string e = reader.read(tok, line, raw); !e.empty()) {
             p.error = fileName + ":" + std::to_string(line) + ": " + e;
             p.script.m_steps.clear();
             return p;

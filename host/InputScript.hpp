@@ -11,12 +11,13 @@
 
 /// One step of input or lifecycle, delivered at the start of `frame`.
 struct ScriptStep {
-    enum class Kind { TouchDown, TouchMove, TouchUp, Tap, KeyPress, KeyRelease, Background, Foreground };
+    enum class Kind { TouchDown, TouchMove, TouchUp, Tap, KeyPress, KeyRelease, Background, Foreground, Text };
     std::int64_t frame = 0; //!< 1-based
     Kind kind = Kind::Tap;
     float x = 0, y = 0;     //!< design points, touches only
     int key = 0;            //!< key steps only
     int line = 0;           //!< script line it came from
+    std::string text;       //!< text steps only: the bytes to type
 };
 
 class InputScript {

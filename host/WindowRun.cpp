@@ -43,6 +43,7 @@ void apply(engine::sdl2::SdlBackend& backend, engine::Host& host, const ScriptSt
     case K::KeyRelease: backend.injectKey(static_cast<engine::KeyCode>(s.key), false); break;
     case K::Background: host.background(); break;
     case K::Foreground: host.foreground(); break;
+    case K::Text: backend.injectText(s.text); break;
     }
 }
 

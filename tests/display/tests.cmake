@@ -4,7 +4,7 @@
 if(TARGET engine_sdl2)
   file(GLOB DISPLAY_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
   add_executable(display_tests ${DISPLAY_TEST_SOURCES})
-  target_link_libraries(display_tests PRIVATE PkgConfig::SDL2 GTest::gtest GTest::gtest_main)
+  target_link_libraries(display_tests PRIVATE game PkgConfig::SDL2 GTest::gtest GTest::gtest_main)
   target_compile_definitions(display_tests PRIVATE DUNMARE_HOST_BIN="$<TARGET_FILE:dunmare_host>"
     DUNMARE_SOURCE_DIR="${CMAKE_SOURCE_DIR}" DUNMARE_BINARY_DIR="${CMAKE_BINARY_DIR}")
   add_dependencies(display_tests dunmare_host)

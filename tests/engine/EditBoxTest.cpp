@@ -75,3 +75,26 @@ TEST_F(EditBoxes, TapBeginsTypingAppendsAndTapElsewhereEnds)
     EXPECT_EQ(rec.events, (std::vector<std::string>{"begin", "changed:hi", "changed:h", "end"}));
     EXPECT_EQ(box->text(), "h");
 }
+
+TEST_F(EditBoxes, HostTextAndEnterReachOnlyTheFocusedBox)
+{
+    // Before any box has focus, typing is lost and Enter is a key like any other.
+    host.typeText("lost");
+    host.step();
+    EXPECT_EQ(box->text(), "");
+    box->setMaxLength(4);
+    host.tap({270, 480});
+    host.step();
+    host.typeText("ab");
+    host.typeText("가나다");
+    host.step();
+    EXPECT_EQ(box->text(), "ab가나");
+    box->setText("ab");
+    host.keyPress(KeyCode::Enter);
+    host.keyRelease(KeyCode::Enter);
+    host.step();
+    EXPECT_FALSE(box->isEditing());
+    EXPECT_EQ(box->text(), "ab\n");
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"begin", "changed:ab", "changed:ab가나", "changed:ab\n", "return",
+                                                    "end"}));
+}

@@ -8,10 +8,12 @@ using K = ScriptStep::Kind;
 
 std::string describe(const ScriptStep& s)
 {
-    static const char* const kNames[] = {"down", "move", "up", "tap", "press", "release", "background", "foreground"};
+    static const char* const kNames[] = {"down", "move", "up", "tap", "press", "release", "background", "foreground", "text"};
     std::string out = std::to_string(s.frame) + " " + kNames[static_cast<int>(s.kind)];
     if (s.kind == K::KeyPress || s.kind == K::KeyRelease)
         out += " " + std::to_string(s.key);
+    else if (s.kind == K::Text)
+        out += " [" + s.text + "]";
     else if (s.kind != K::Background && s.kind != K::Foreground) {
         char buf[64];
         std::snprintf(buf, sizeof buf, " %g,%g", s.x, s.y);
@@ -80,7 +82,7 @@ TEST(InputScript, BadLinesAreReportedAsFileAndLine)
         {"7", "s.txt:1: frame 7 has no event"},
         {"# c\n10 tap 1 2\n5 tap 1 2", "s.txt:3: frame 5 comes before frame 10 of line 2; keep the lines in frame order"},
         {"1 tapp 1 2", "s.txt:1: unknown event 'tapp' (tap, drag, down, move, up, back, key, press, release, "
-                       "background, foreground)"},
+                       "text, background, foreground)"},
         {"1 tap 1", "s.txt:1: 'tap' takes X Y, got 1 argument(s)"},
         {"1 tap 1 2 3", "s.txt:1: 'tap' takes X Y, got 3 argument(s)"},
         {"1 tap x 2", "s.txt:1: bad coordinate 'x'"},
@@ -99,6 +101,12 @@ TEST(InputScript, BadLinesAreReportedAsFileAndLine)
         {"1 background\n2 background", "s.txt:2: already in the background (since line 1)"},
         {"1 foreground", "s.txt:1: foreground without a background before it"},
         {"1 background x", "s.txt:1: 'background' takes no arguments, got 1"},
+        {"1 text", "s.txt:1: 'text' takes the text to type, got nothing"},
+        {"1 text \r", "s.txt:1: 'text' takes the text to type, got nothing"},
+        {"1 text AB\\", "s.txt:1: 'text' ends with a lone backslash (write \\\\ for one)"},
+        {"1 text A\\q", "s.txt:1: 'text': unknown escape \\q (\\n, \\r, \\\\, \\xHH)"},
+        {"1 text \\xG0", "s.txt:1: 'text': \\x takes two hex digits"},
+        {"1 text \\x4", "s.txt:1: 'text': \\x takes two hex digits"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -106,6 +114,35 @@ TEST(InputScript, BadLinesAreReportedAsFileAndLine)
         EXPECT_EQ(p.error, c.error);
         EXPECT_TRUE(p.script.steps().empty());
     }
+}
+
+TEST(InputScript, TextTakesTheRestOfTheLineWithItsEscapes)
+{
+    struct Case {
+        const char* line;
+        std::string typed;
+    };
+    const Case cases[] = {
+        {"3 text V9FPU9NGI", "V9FPU9NGI"},
+        {"3 text  two  spaces # not a comment", " two  spaces # not a comment"},
+        {"3\ttext\tA B\r", "A B"},
+        {"3 text 가나", "가나"},
+        {"3 text A\\nB\\rC\\\\D", "A\nB\rC\\D"},
+        {"3 text \\xEA\\xB0\\n\\x80", "\xEA\xB0\n\x80"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto p = InputScript::parse(c.line, "s");
+        ASSERT_TRUE(p.ok()) << p.error;
+        ASSERT_EQ(p.script.steps().size(), 1u);
+        EXPECT_EQ(p.script.steps()[0].kind, K::Text);
+        EXPECT_EQ(p.script.steps()[0].text, c.typed);
+        EXPECT_EQ(p.script.steps()[0].frame, 3);
+    }
+    // A text step keeps its place among the frame's other steps.
+    const auto p = InputScript::parse("1 tap 5 5\n2 text AB\n2 key 35\n", "s");
+    ASSERT_TRUE(p.ok()) << p.error;
+    EXPECT_EQ(steps(p.script), (std::vector<std::string>{"1 tap 5,5", "2 text [AB]", "2 press 35", "2 release 35"}));
 }
 
 TEST(InputScript, TouchesFollowEachOtherOnceReleased)

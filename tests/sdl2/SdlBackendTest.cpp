@@ -114,6 +114,22 @@ TEST_F(DummyBackend, AnEditBoxTakesTextBackspaceAndReturnUntilItEnds)
     EXPECT_EQ(seen[0].key, engine::KeyCode::Back);
 }
 
+TEST_F(DummyBackend, InjectedTextArrivesWholeThroughFullEvents)
+{
+    drain();
+    m_backend->textInputStarted({100, 100, 200, 40});
+    const std::string typed = "ABCDEFGHIJ가나다라마바사아자차카타";  // 10 + 36 bytes: more than one event holds
+    m_backend->injectText(typed);
+    std::string joined;
+    for (const auto& e : drain()) {
+        EXPECT_EQ(e.type, Type::TextInput);
+        EXPECT_LT(e.text.size(), sizeof(SDL_TextInputEvent::text));
+        joined += e.text;
+    }
+    EXPECT_EQ(joined, typed);
+    m_backend->textInputEnded();
+}
+
 TEST_F(DummyBackend, RendersScreenshotsAndMeasuresTextWithTheRealFont)
 {
     engine::DrawList list;

@@ -18,4 +18,13 @@ void HeadlessBackend::render(const DrawList& list, const View* /*view*/)
     m_lastCommands = list.commands.size();
 }
 
+bool HeadlessBackend::pollEvent(BackendEvent& out)
+{
+    if (m_events.empty())
+        return false;
+    out = std::move(m_events.front());
+    m_events.pop_front();
+    return true;
+}
+
 } // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/backend/Backend.hpp"
 
 #include <cstdint>
+#include <deque>
 
 namespace engine {
 
@@ -21,6 +22,10 @@ public:
     [[nodiscard]] bool wantsDrawList() const override { return m_buildsDrawList; }
 
     Size openView(const std::string& name, const ContextAttributes& attributes) override;
+
+    /// Platform events for the host's next pump (typed text, Return), in order.
+    void queueEvent(BackendEvent e) { m_events.push_back(std::move(e)); }
+    bool pollEvent(BackendEvent& out) override;
     void render(const DrawList& list, const View* view) override;
 
     /// Frames rendered and commands in the last one (tests).
@@ -39,6 +44,7 @@ private:
     int m_viewsOpened = 0;
     std::string m_lastViewName;
     ContextAttributes m_lastAttributes;
+    std::deque<BackendEvent> m_events;
 };
 
 } // namespace engine

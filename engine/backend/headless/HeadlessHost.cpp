@@ -4,6 +4,7 @@
 #include "engine/Assets.hpp"
 #include "engine/Device.hpp"
 #include "engine/Director.hpp"
+#include "engine/EditBox.hpp"
 #include "engine/FrameCache.hpp"
 #include "engine/Files.hpp"
 #include "engine/Input.hpp"
@@ -132,7 +133,24 @@ void HeadlessHost::drag(Vec2 a, Vec2 b, int frames)
     Input::touchUp(b);
 }
 
-void HeadlessHost::keyPress(KeyCode code) { Input::keyDown(code); }
+void HeadlessHost::keyPress(KeyCode code)
+{
+    if (code == KeyCode::Enter && EditBox::focused() != nullptr) {
+        BackendEvent e;
+        e.type = BackendEvent::Type::TextReturn;
+        m_backend.queueEvent(std::move(e));
+        return;
+    }
+    Input::keyDown(code);
+}
+
+void HeadlessHost::typeText(const std::string& utf8)
+{
+    BackendEvent e;
+    e.type = BackendEvent::Type::TextInput;
+    e.text = utf8;
+    m_backend.queueEvent(std::move(e));
+}
 void HeadlessHost::keyRelease(KeyCode code) { Input::keyUp(code); }
 
 void HeadlessHost::background() { m_host.background(); }

@@ -74,10 +74,14 @@ public:
     /// the began is delivered in the first of these steps and the moves in the
     /// following ones.
     void drag(Vec2 a, Vec2 b, int frames);
+    /// Enter while an edit box has focus is its Return key, as on a keyboard.
     void keyPress(KeyCode code);
     void keyRelease(KeyCode code);
     void keyPress(int code) { keyPress(static_cast<KeyCode>(code)); }
     void keyRelease(int code) { keyRelease(static_cast<KeyCode>(code)); }
+    /// Text typed into the focused edit box, delivered at the start of the
+    /// next step (before its touches); dropped when no box has focus then.
+    void typeText(const std::string& utf8);
 
     // --- Lifecycle -------------------------------------------------------------------
     /// Application::enteredBackground() at once (the game usually stops frames).

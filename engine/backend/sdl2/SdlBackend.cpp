@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 
 namespace engine::sdl2 {
@@ -222,6 +223,19 @@ void SdlBackend::injectKey(KeyCode key, bool down)
     e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
     e.key.keysym.sym = key == KeyCode::Back ? SDLK_ESCAPE : key == KeyCode::Menu ? SDLK_F1 : SDLK_RETURN;
     SDL_PushEvent(&e);
+}
+
+void SdlBackend::injectText(const std::string& bytes)
+{
+    constexpr std::size_t kChunk = sizeof(SDL_TextInputEvent::text) - 1;
+    for (std::size_t at = 0; at < bytes.size(); at += kChunk) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        e.text.windowID = m_window.isOpen() ? SDL_GetWindowID(m_window.window()) : 0;
+        const std::string part = bytes.substr(at, kChunk);
+        std::memcpy(e.text.text, part.data(), part.size());
+        SDL_PushEvent(&e);
+    }
 }
 
 void SdlBackend::requestScreenshot(const std::string& path)

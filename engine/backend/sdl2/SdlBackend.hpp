@@ -91,6 +91,8 @@ public:
     /// (scripted input in a window): SDL events, as a click would make.
     void injectTouch(BackendEvent::Type type, Vec2 design);
     void injectKey(KeyCode key, bool down);
+    /// Typed text as the platform's text events (split where SDL's event is full).
+    void injectText(const std::string& bytes);
 
     [[nodiscard]] SdlRenderer* renderer() const { return m_renderer.get(); }
     [[nodiscard]] SdlWindow& window() { return m_window; }
