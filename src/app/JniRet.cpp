@@ -1,7 +1,5 @@
 #include "app/JniRet.hpp"
 
-#include "data/StageInformation.hpp"
-
 JniRet sJniRet;
 
 void JniRet::init(int languageValue, int startFlagValue)
@@ -11,7 +9,6 @@ void JniRet::init(int languageValue, int startFlagValue)
     cashResult.store(-1, std::memory_order_relaxed);
     startFlag.store(startFlagValue, std::memory_order_relaxed);
     language.store(languageValue, std::memory_order_relaxed);
-    StageInformation::setLanguage(languageIndex());
     oneIn.store(0, std::memory_order_release);
 }
 

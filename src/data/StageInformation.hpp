@@ -5,7 +5,7 @@
 //
 // Built once on the first callValue() and never changed or destroyed. The
 // templates' names take the language last given to setLanguage() (the
-// exchange record's start call gives it; only Korean names are written,
+// app gives the Java side's language at launch; only Korean names are written,
 // other languages give "").
 
 #include "data/DummyInfo.hpp"
