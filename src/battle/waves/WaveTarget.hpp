@@ -3,7 +3,7 @@
 // enemy kinds, and the act and stage the generators read. The battle layer
 // builds one over its own members and forwards to the functions.
 
-#include "battle/WaveSlot.hpp"
+#include "battle/waves/WaveSlot.hpp"
 #include "battle/waves/WaveTableRecord.hpp"
 
 #include <cstdint>
