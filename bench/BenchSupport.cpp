@@ -2,10 +2,12 @@
 
 #include "data/GameFile.hpp"
 #include "menus/MainUI.hpp"
+#include "text/MainUIDate.hpp"
 
 #include "engine/Director.hpp"
 #include "engine/Scene.hpp"
 #include "engine/View.hpp"
+#include "engine/backend/headless/HeadlessHost.hpp"
 
 #include <filesystem>
 #include <utility>
@@ -41,6 +43,15 @@ std::function<engine::Scene*()> hubScene(MainUI*& hub, std::function<void(GameFi
         hub = scene->addChild(MainUI::create());
         return scene;
     };
+}
+
+void backToLobby(benchmark::State& state, MainUI& hub, engine::HeadlessHost& host)
+{
+    state.PauseTiming();
+    hub.funcDownMenuBox(MainUIDate::MU_BATTLE);
+    host.step();
+    host.clearLog();
+    state.ResumeTiming();
 }
 
 std::string saveDir(const std::string& name)

@@ -55,11 +55,7 @@ void buildFactory(benchmark::State& state)
         factory->funcTitleMenu(MainMenuFactoryDate::MS_DUMMY);
         host.step();
         benchmark::DoNotOptimize(factory);
-        state.PauseTiming();
-        hub->funcDownMenuBox(MainUIDate::MU_BATTLE);
-        host.step(); // the factory is released
-        host.clearLog();
-        state.ResumeTiming();
+        bench::backToLobby(state, *hub, host);
     }
 }
 

@@ -32,11 +32,7 @@ void buildMission(benchmark::State& state)
             state.SkipWithError("the missions screen was not built");
             break;
         }
-        state.PauseTiming();
-        hub->funcDownMenuBox(MainUIDate::MU_BATTLE);
-        host.step();
-        host.clearLog();
-        state.ResumeTiming();
+        bench::backToLobby(state, *hub, host);
     }
 }
 

@@ -36,11 +36,7 @@ void shopBuild(benchmark::State& state)
             break;
         }
         benchmark::DoNotOptimize(hub->shop());
-        state.PauseTiming();
-        hub->funcDownMenuBox(MainUIDate::MU_BATTLE);
-        host.step(); // the shop is released
-        host.clearLog();
-        state.ResumeTiming();
+        bench::backToLobby(state, *hub, host);
     }
 }
 
