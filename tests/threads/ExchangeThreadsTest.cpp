@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace {
@@ -31,14 +32,31 @@ TEST(ExchangeThreads, JavaThreadAnswersWhileTheGamePolls)
                 std::this_thread::yield();
                 continue;
             }
-            if (record.appState.load(std::memory_order_acquire) == static_cast<int>(JniRequest::Purchase)) {
-                const int product = record.cashIdx.load(std::memory_order_acquire);
+            // Take the request (clear the flag) before answering it: once the
+            // answer is out the game may post its next request at once.
+            const bool purchase =
+                record.appState.load(std::memory_order_acquire) == static_cast<int>(JniRequest::Purchase);
+            const int product = record.cashIdx.load(std::memory_order_acquire);
+            record.oneIn.store(0, std::memory_order_release);
+            if (purchase) {
                 record.cashResult.store(product % 3 == 0 ? 0 : 1, std::memory_order_release);
                 ++answered;
             }
-            record.oneIn.store(0, std::memory_order_release);
         }
     });
+
+    // A failed check returns early: the Java thread still stops and joins.
+    struct Stop {
+        std::atomic<bool>& done;
+        std::thread& thread;
+        ~Stop()
+        {
+            done.store(true, std::memory_order_release);
+            if (thread.joinable()) {
+                thread.join();
+            }
+        }
+    } stop{done, java};
 
     PurchasePoll purchase(record);
     int successes = 0;
@@ -47,11 +65,13 @@ TEST(ExchangeThreads, JavaThreadAnswersWhileTheGamePolls)
         const int product = round % 20;
         ASSERT_TRUE(purchase.post(product)) << round;
         PurchasePoll::Answer a;
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         do {
             std::this_thread::yield();
             a = purchase.poll();
             EXPECT_GE(record.languageIndex(), 0);
-        } while (a.result == PurchasePoll::Result::Waiting);
+        } while (a.result == PurchasePoll::Result::Waiting && std::chrono::steady_clock::now() < giveUp);
+        ASSERT_NE(a.result, PurchasePoll::Result::Waiting) << "round " << round << ": no answer in 30 s";
         ASSERT_EQ(a.product, product) << round;
         if (a.result == PurchasePoll::Result::Success) {
             ++successes;
@@ -63,7 +83,7 @@ TEST(ExchangeThreads, JavaThreadAnswersWhileTheGamePolls)
         if (round % 100 == 0) {
             record.postRanking(round, -round); // a request with no answer between purchases
             while (record.oneIn.load(std::memory_order_acquire) == 1) {
-                std::this_thread::yield();
+                std::this_thread::yield(); // the Java thread takes it within a few of its loops
             }
         }
     }
