@@ -1,6 +1,8 @@
 // The cost of a save next to a plain write of the same 409,600 bytes in the
 // same directory: the scramble and the temporary-file-and-rename must stay
-// cheap, since the game saves right after every change (target: < 1.5x).
+// cheap, since the game saves right after every change. The save syncs its
+// file and folder, so its yardstick is the plain write synced the same way
+// (target: Save/SaveGame < 1.5x Save/PlainWriteSynced).
 
 #include "data/GameFile.hpp"
 
@@ -14,6 +16,9 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -77,7 +82,35 @@ void plainWrite(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(kSaveFileSize));
 }
 
-BENCHMARK(saveGame)->Name("Save/SaveGame")->Unit(benchmark::kMicrosecond);
+void plainWriteSynced(benchmark::State& state)
+{
+    const std::string dir = benchDir();
+    const std::string path = dir + "plain.bin";
+    std::vector<unsigned char> bytes(kSaveFileSize, 0);
+    std::memcpy(bytes.data(), &GameFile::callFile()->getSaveData(), sizeof(SaveData));
+    for (auto _ : state) {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            state.SkipWithError("cannot open the file");
+            break;
+        }
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        const bool synced = ::fsync(fd) == 0;
+        ::close(fd);
+        const int folder = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const bool folderSynced = folder >= 0 && ::fsync(folder) == 0;
+        if (folder >= 0)
+            ::close(folder);
+        if (written != static_cast<ssize_t>(bytes.size()) || !synced || !folderSynced) {
+            state.SkipWithError("short write or failed sync");
+            break;
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(kSaveFileSize));
+}
+
+BENCHMARK(saveGame)->Name("Save/SaveGame")->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(plainWriteSynced)->Name("Save/PlainWriteSynced")->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(plainWrite)->Name("Save/PlainWrite")->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -18,6 +18,10 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 // [SECTION] key and names ------------------------------------------------------
 
@@ -69,6 +73,42 @@ std::uint8_t keyByte(std::size_t i) { return static_cast<std::uint8_t>(kSaveKey[
 
 void logLine(engine::LogLevel level, const std::string& text) { engine::Log::write(level, kLogTag, text); }
 
+constexpr const char* kTempSuffix = ".tmp";
+constexpr int kBadKept = 5;
+
+/// Writes all n bytes, through short writes and interrupted calls.
+bool writeAll(int fd, const std::uint8_t* bytes, std::size_t n)
+{
+    while (n > 0) {
+        const ssize_t w = ::write(fd, bytes, n);
+        if (w < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (w == 0) {
+            errno = EIO;
+            return false;
+        }
+        bytes += w;
+        n -= static_cast<std::size_t>(w);
+    }
+    return true;
+}
+
+/// Makes a rename inside `folder` durable.
+bool syncFolder(const std::string& folder)
+{
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    const int syncErrno = errno;
+    ::close(fd);
+    errno = syncErrno;
+    return synced;
+}
+
 } // namespace
 
 void GameFile::scrambleInto(std::uint8_t* out) const
@@ -101,28 +141,42 @@ bool GameFile::saveGame()
     }
     scrambleInto(fileBuffer.get());
 
-    // Write beside the save and rename over it: the old file stays whole
-    // until the new one is complete.
+    // Write beside the save, sync it, rename it over the save and sync the
+    // folder: the old file stays whole until the new one is complete and on
+    // the disk, and after a power loss the folder names one or the other.
     const std::string path = savePath();
-    const std::string temp = path + ".tmp";
-    std::FILE* file = std::fopen(temp.c_str(), "wb");
-    if (!file) {
+    const std::string temp = path + kTempSuffix;
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
         logLine(engine::LogLevel::Error, "Save failed: cannot create " + temp + ": " + std::strerror(errno));
         return false;
     }
-    const std::size_t written = std::fwrite(fileBuffer.get(), 1, kSaveFileSize, file);
-    const int writeErrno = errno;
-    const bool flushed = std::fflush(file) == 0;
-    const bool closed = std::fclose(file) == 0;
-    if (written != kSaveFileSize || !flushed || !closed) {
-        std::remove(temp.c_str());
-        logLine(engine::LogLevel::Error, "Save failed: cannot write " + temp + ": " + std::strerror(writeErrno ? writeErrno : errno));
+    const char* failed = nullptr;
+    int failedErrno = 0;
+    if (!writeAll(fd, fileBuffer.get(), kSaveFileSize)) {
+        failed = "cannot write ";
+        failedErrno = errno;
+    } else if (::fsync(fd) != 0) {
+        failed = "cannot sync ";
+        failedErrno = errno;
+    }
+    if (::close(fd) != 0 && failed == nullptr) {
+        failed = "cannot close ";
+        failedErrno = errno;
+    }
+    if (failed != nullptr) {
+        ::unlink(temp.c_str());
+        logLine(engine::LogLevel::Error, std::string("Save failed: ") + failed + temp + ": " + std::strerror(failedErrno));
         return false;
     }
     if (std::rename(temp.c_str(), path.c_str()) != 0) {
         const int renameErrno = errno;
-        std::remove(temp.c_str());
+        ::unlink(temp.c_str());
         logLine(engine::LogLevel::Error, "Save failed: cannot replace " + path + ": " + std::strerror(renameErrno));
+        return false;
+    }
+    if (!syncFolder(writablePath)) {
+        logLine(engine::LogLevel::Error, "Save failed: cannot sync the folder " + writablePath + ": " + std::strerror(errno));
         return false;
     }
     return true;
@@ -157,7 +211,29 @@ std::optional<std::vector<std::uint8_t>> GameFile::readDataToFile(const char* na
 
 bool GameFile::moveAside(const std::string& path) const
 {
-    const std::string bad = path + ".bad";
+    // Up to kBadKept unreadable files are kept, newest as ".bad", older ones
+    // numbered; the oldest goes when a new one comes.
+    const auto kept = [&path](int n) { return path + ".bad" + (n == 0 ? std::string() : "." + std::to_string(n)); };
+    std::error_code ec;
+    const std::string oldest = kept(kBadKept - 1);
+    if (std::filesystem::exists(std::filesystem::symlink_status(oldest, ec))) {
+        if (std::remove(oldest.c_str()) == 0)
+            logLine(engine::LogLevel::Warn, "Oldest unreadable save dropped: " + oldest);
+    }
+    for (int n = kBadKept - 2; n >= 0; --n) {
+        const std::string from = kept(n);
+        if (!std::filesystem::exists(std::filesystem::symlink_status(from, ec)))
+            continue;
+        const std::string to = kept(n + 1);
+        if (std::rename(from.c_str(), to.c_str()) == 0)
+            logLine(engine::LogLevel::Warn, "Unreadable save " + from + " now kept as " + to);
+    }
+    const std::string bad = kept(0);
+    if (std::filesystem::exists(std::filesystem::symlink_status(bad, ec))) {
+        // Still there (it could not be moved on): never write over it.
+        logLine(engine::LogLevel::Error, "Cannot move the unreadable save aside: " + bad + " is in the way");
+        return false;
+    }
     if (std::rename(path.c_str(), bad.c_str()) == 0) {
         logLine(engine::LogLevel::Warn, "Unreadable save kept as " + bad);
         return true;
@@ -166,8 +242,24 @@ bool GameFile::moveAside(const std::string& path) const
     return false;
 }
 
+void GameFile::removeLeftoverTemp() const
+{
+    // A save cut short (the game killed mid-write) leaves its temporary file;
+    // it is never the save, whatever it holds.
+    const std::string temp = savePath() + kTempSuffix;
+    std::error_code ec;
+    const std::filesystem::file_status st = std::filesystem::symlink_status(temp, ec);
+    if (!std::filesystem::exists(st) || std::filesystem::is_directory(st))
+        return;
+    if (std::remove(temp.c_str()) == 0)
+        logLine(engine::LogLevel::Warn, "Removed " + temp + " left by an unfinished save");
+    else
+        logLine(engine::LogLevel::Warn, "Cannot remove " + temp + ": " + std::strerror(errno));
+}
+
 void GameFile::loadGame()
 {
+    removeLeftoverTemp();
     const std::string path = savePath();
     const std::optional<std::vector<std::uint8_t>> bytes = readDataToFile(GAME_NAME);
     const bool whole = bytes.has_value() && bytes->size() >= kSaveImageSize;

@@ -8,10 +8,12 @@
 //
 // The file is exactly 409,600 bytes: the 401,140-byte image, then zeros,
 // each byte i raised by byte i % 32 of GAME_SAVE_SECRET_KEY (mod 256). A save
-// writes a temporary file next to it and renames it over the old one, so a
-// crash or a full disk never leaves a half-written save. A file that cannot
-// be read (or is shorter than the image) is moved aside to "RIVOREVIVA.bad"
-// before a fresh one is written.
+// writes "RIVOREVIVA.tmp" next to it, syncs it, renames it over the old one
+// and syncs the folder, so a crash, a kill, a power loss or a full disk never
+// leaves a half-written save; a load removes a temporary file left by a save
+// cut short. A file that cannot be read (or is shorter than the image) is
+// moved aside to "RIVOREVIVA.bad" before a fresh one is written; the five
+// newest such files are kept (".bad", then ".bad.1" .. ".bad.4").
 //
 // The file can be edited by the player, so every value used as an index is
 // range-checked here: an index argument out of range reads as the empty slot
@@ -49,9 +51,11 @@ public:
 
     // --- the file ------------------------------------------------------------
 
-    /// Writes the whole file atomically (temporary file, then rename). On
-    /// failure the previous file stays as it was, one line is logged and
-    /// false returned; the image is unchanged and the next save tries again.
+    /// Writes the whole file atomically and durably (temporary file synced,
+    /// rename, folder synced). On failure one line is logged and false
+    /// returned, and the previous file stays as it was (unless only the
+    /// folder's sync failed, after the rename); the image is unchanged and the
+    /// next save tries again.
     bool saveGame();
     /// Reads the file into the image. A missing file logs "Not File!", an
     /// unreadable or short one "Not ReadSize!" (and is moved aside to
@@ -223,6 +227,8 @@ private:
 
     void scrambleInto(std::uint8_t* out) const;
     bool moveAside(const std::string& path) const;
+    /// Removes the temporary file of a save that never finished.
+    void removeLeftoverTemp() const;
 
     std::unique_ptr<SaveData> data;          //!< the image, for the whole run
     std::string writablePath;                //!< ends with '/'

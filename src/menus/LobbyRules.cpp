@@ -28,6 +28,13 @@ int LobbyRules::quickFinishPrice(int w, int needed, int counted)
     return price > 2147483647LL ? 2147483647 : static_cast<int>(price);
 }
 
+int LobbyRules::winsLeft(int needed, int counted)
+{
+    // An edited counter may be INT_MIN: the difference needs 64 bits.
+    const long long left = static_cast<long long>(needed) - counted;
+    return left <= 0 ? 0 : left > 2147483647LL ? 2147483647 : static_cast<int>(left);
+}
+
 bool LobbyRules::rescueRowOpen(int rescueCount, int row)
 {
     const int inCycle = rescueCount % 5;

@@ -21,6 +21,8 @@ public:
     /// missing, three times that for the large warehouse; 0 once the run has
     /// counted enough (the price is never negative).
     [[nodiscard]] static int quickFinishPrice(int w, int needed, int counted);
+    /// Wins a run still needs, 0..INT_MAX whatever the save's counter holds.
+    [[nodiscard]] static int winsLeft(int needed, int counted);
 
     /// Qel a re-roll of warehouse w's rewards costs: 5, 10, 15.
     [[nodiscard]] static int rerollPrice(int w) { return 5 * (w + 1); }

@@ -1039,8 +1039,7 @@ void MainMenuBettle::funcProcureTitleText() { m_procTitle->setString(MainMenuBet
 
 void MainMenuBettle::funcProcureWinCnt()
 {
-    int left = Procurement::neededWins(m_sub) - Procurement::countedWins(m_sub);
-    left = left < 0 ? 0 : left;
+    const int left = LobbyRules::winsLeft(Procurement::neededWins(m_sub), Procurement::countedWins(m_sub));
     m_procWinCnt->setString(format(MainMenuBettleText::getTextProcureWinCnt(), number(left).c_str()));
 }
 

@@ -334,4 +334,49 @@ TEST_F(SaveFile, NoLogLineEverCarriesTheKey)
         EXPECT_EQ(line.text.find(GAME_SAVE_SECRET_KEY), std::string::npos) << line.text;
 }
 
+TEST_F(SaveFile, UnreadableFilesAreKeptFiveDeepNewestFirst)
+{
+    // Seven unreadable saves in a row: the five newest are kept, the newest
+    // as ".bad", and none is ever written over by a later one.
+    for (int k = 1; k <= 7; ++k) {
+        writeBytes(path(), Bytes(static_cast<std::size_t>(k), static_cast<std::uint8_t>(k)));
+        logs.clear();
+        save->loadGame();
+        EXPECT_TRUE(logged("Unreadable save kept as " + path("RIVOREVIVA.bad"))) << k;
+    }
+    const char* const kept[] = {"RIVOREVIVA.bad", "RIVOREVIVA.bad.1", "RIVOREVIVA.bad.2", "RIVOREVIVA.bad.3",
+                                "RIVOREVIVA.bad.4"};
+    for (int n = 0; n < 5; ++n) {
+        SCOPED_TRACE(kept[n]);
+        const std::size_t k = static_cast<std::size_t>(7 - n);
+        EXPECT_TRUE(readBytes(path(kept[n])) == Bytes(k, static_cast<std::uint8_t>(k)));
+    }
+    EXPECT_FALSE(exists("RIVOREVIVA.bad.5"));
+    EXPECT_TRUE(logged("Oldest unreadable save dropped: " + path("RIVOREVIVA.bad.4"))) << "the oldest goes, logged";
+    EXPECT_EQ(readBytes(path()).size(), kSaveFileSize) << "a fresh save stands in the player's place";
+}
+
+TEST_F(SaveFile, ATemporaryFileLeftByAKillIsRemovedAndNeverRead)
+{
+    save->setUserLv(7);
+    ASSERT_TRUE(save->saveGame());
+    // What a save cut short leaves: a complete-looking image of another state.
+    save->setUserLv(99);
+    writeBytes(path("RIVOREVIVA.tmp"), savetest::scramble(save->getSaveData(), GAME_SAVE_SECRET_KEY));
+    save->resetToDefaults();
+    logs.clear();
+    save->loadGame();
+    EXPECT_EQ(save->getUserLv(), 7);
+    EXPECT_FALSE(exists("RIVOREVIVA.tmp"));
+    EXPECT_TRUE(logged("Removed " + path("RIVOREVIVA.tmp") + " left by an unfinished save"));
+
+    // Without a save at all, the leftover is not taken for one either.
+    std::filesystem::remove(path());
+    writeBytes(path("RIVOREVIVA.tmp"), savetest::scramble(save->getSaveData(), GAME_SAVE_SECRET_KEY));
+    save->resetToDefaults();
+    save->loadGame();
+    EXPECT_EQ(save->getUserLv(), 1);
+    EXPECT_FALSE(exists("RIVOREVIVA.tmp"));
+}
+
 } // namespace

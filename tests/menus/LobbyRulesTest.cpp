@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <cmath>
 #include <limits>
 
@@ -51,6 +53,13 @@ TEST(LobbyRules, QuickFinishAndRerollPrices)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(LobbyRules::quickFinishPrice(c.w, c.needed, c.counted), c.price);
     }
+    // An edited save's counter at either end of int.
+    EXPECT_EQ(LobbyRules::quickFinishPrice(2, 90, INT_MIN), INT_MAX);
+    EXPECT_EQ(LobbyRules::quickFinishPrice(0, 90, INT_MAX), 0);
+    EXPECT_EQ(LobbyRules::winsLeft(90, INT_MIN), INT_MAX);
+    EXPECT_EQ(LobbyRules::winsLeft(90, INT_MAX), 0);
+    EXPECT_EQ(LobbyRules::winsLeft(90, 30), 60);
+    EXPECT_EQ(LobbyRules::winsLeft(90, -10), 100);
     EXPECT_EQ(LobbyRules::rerollPrice(0), 5);
     EXPECT_EQ(LobbyRules::rerollPrice(1), 10);
     EXPECT_EQ(LobbyRules::rerollPrice(2), 15);

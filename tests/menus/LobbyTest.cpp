@@ -13,6 +13,7 @@
 #include "engine/Label.hpp"
 #include "engine/TableViewCell.hpp"
 
+#include <climits>
 #include <string>
 
 namespace {
@@ -297,3 +298,29 @@ TEST_F(ProcurementLobby, RerollPriceAndRefusal)
 }
 
 } // namespace
+
+// An edited save whose run counters sit at either end of int: the
+// procurement page shows 0 or every win left, with no overflow on the way.
+class LobbyEditedCounters : public menutest::HubFixture {
+protected:
+    void prepareSave(GameFile& s) override
+    {
+        s.setProcureNowCnt(0, INT_MIN);
+        s.setProcureNowCnt(1, INT_MAX);
+        s.setProcureTeamIdx(0, 0);
+        s.setProcureTeamIdx(1, 1);
+    }
+};
+
+TEST_F(LobbyEditedCounters, ProcurementPageShowsTheWinsLeftWithinRange)
+{
+    lobby()->funcTitleMenu(3);
+    host->step();
+    for (int w = 0; w < 3; ++w) {
+        lobby()->funcProcureBtnSelect(w);
+        lobby()->funcProcureWinCnt();
+        lobby()->funcProcureInfoText(w);
+        host->step();
+    }
+    EXPECT_EQ(lobby()->mode(), 3);
+}

@@ -27,7 +27,7 @@ protected:
 
 } // namespace
 
-TEST_F(DummyWindow, OpensKeepsTheDesignShapeAndShrinksToTheDesktop)
+TEST_F(DummyWindow, OpensAtTheAskedSizeWithoutADesktopToFit)
 {
     SdlWindow small;
     ASSERT_TRUE(small.open({"test", 270, 480, false, true, true})) << small.error();
@@ -38,15 +38,12 @@ TEST_F(DummyWindow, OpensKeepsTheDesignShapeAndShrinksToTheDesktop)
     EXPECT_EQ(small.rendererName(), "software");
     small.close();
 
-    SDL_Rect usable{};
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
-    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
-    SdlWindow tall;  // twice the desktop's height: shrunk, same shape
-    ASSERT_TRUE(tall.open({"test", usable.h, usable.h * 2, false, true, true})) << tall.error();
+    // The dummy driver's 1024 x 768 display is made up: nothing is shrunk to it.
+    SdlWindow tall;
+    ASSERT_TRUE(tall.open({"test", 540, 960, false, true, true})) << tall.error();
     tall.pixelSize(w, h);
-    EXPECT_LT(h, usable.h);
-    EXPECT_NEAR(static_cast<double>(w) / h, 0.5, 0.01);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    EXPECT_EQ(w, 540);
+    EXPECT_EQ(h, 960);
 }
 
 TEST_F(DummyWindow, ScreenshotWritesTheBackBufferAsAnOpaquePng)

@@ -92,6 +92,12 @@ TEST(Manifest, ReportsEachBadLineWithItsNumber)
         {"res/sound/s.mp3 0 0 shape=circle", "pictures and atlases only"},
         {"fonts/unknown.ttf 0 0", "no source known for font"},
         {"fonts/x.ttf 0 0 from=relative.ttf", "absolute path"},
+        {"res/sprite/a.png 10 10 role=hero", "expected one of plain, button"},
+        {"res/sprite/a.png 10 10 glyph=moon", "expected one of key, coin"},
+        {"res/sprite/a.png 10 10 caption=", "needs a text"},
+        {"res/sprite/a.png 10 10 alpha=0", "1..100"},
+        {"res/sprite/a.png 10 10 alpha=50%", "1..100"},
+        {"res/sound/s.mp3 0 0 caption=hi", "pictures and atlases only"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -140,6 +146,64 @@ TEST(Manifest, CanonicalFormIgnoresCommentsAndHintOrder)
     const Manifest c = Manifest::parse("res/sprite/a.png 10 10 shape=circle color=102031\n");
     EXPECT_EQ(a.entries()[0].canonical(), b.entries()[0].canonical());
     EXPECT_NE(a.entries()[0].canonical(), c.entries()[0].canonical());
+}
+
+} // namespace
+} // namespace assetgen
+
+namespace assetgen {
+namespace {
+
+TEST(Manifest, RolesComeFromHintsElseFromWordsOfTheName)
+{
+    struct Case {
+        const char* line;
+        Role role;
+        Shape shape;
+        const char* glyph;
+    };
+    const Case cases[] = {
+        {"res/ui/popupBtn.png 130 64", Role::Button, Shape::Round, ""},          // the last role word wins
+        {"res/ui/uiBtnDumyBG.png 72 192", Role::Panel, Shape::Round, ""},        // a small "bg" is a panel
+        {"res/ui/bg.png 540 960", Role::Background, Shape::Rect, ""},
+        {"res/ui/LockbtnSmall.png 150 46", Role::Overlay, Shape::Rect, "lock"},  // overlay words always win
+        {"res/ui/shopCashBox.png 240 86", Role::Panel, Shape::Round, "gem"},
+        {"res/ui/keyBar.png 250 50", Role::Bar, Shape::Bar, "key"},
+        {"res/ui/iconKey.png 40 40 shape=diamond", Role::Icon, Shape::Diamond, "key"},
+        {"res/fx/startEff/0.png 155 544", Role::Effect, Shape::Rect, ""},       // the folder names the role
+        {"res/ui/menuCur.png 102 64 shape=frame", Role::Frame, Shape::Frame, ""},
+        {"res/ui/thing.png 64 64", Role::Plain, Shape::Rect, ""},
+        {"res/ui/thing.png 64 64 role=button shape=circle glyph=star", Role::Button, Shape::Circle, "star"},
+        {"res/chars/b1.plist 540 960 b1.png=0,0,540,960", Role::Portrait, Shape::Rect, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const Manifest m = Manifest::parse(c.line);
+        ASSERT_TRUE(m.ok()) << m.errors().front().message;
+        const ManifestEntry& e = m.entries().front();
+        EXPECT_EQ(e.role, c.role);
+        EXPECT_EQ(e.shape, c.shape);
+        EXPECT_EQ(e.glyph, c.glyph);
+    }
+}
+
+TEST(Manifest, CaptionsAndOpacityShapeTheOutput)
+{
+    const Manifest m = Manifest::parse("res/a.png 10 10 caption=보스_출현!\n"
+                                       "res/scrollBoxLock.png 10 10\n"
+                                       "res/b.png 10 10 role=overlay alpha=80\n"
+                                       "res/c.png 10 10 alpha=60\n");
+    ASSERT_TRUE(m.ok()) << m.errors().front().message;
+    EXPECT_EQ(m.find("res/a.png")->caption, "보스 출현!");
+    EXPECT_FALSE(m.find("res/a.png")->translucent());
+    EXPECT_EQ(m.find("res/scrollBoxLock.png")->alpha, 45) << "overlays are translucent unless told otherwise";
+    EXPECT_TRUE(m.find("res/scrollBoxLock.png")->translucent());
+    EXPECT_FALSE(m.find("res/b.png")->translucent());
+    EXPECT_TRUE(m.find("res/c.png")->translucent());
+
+    // A caption changes the picture, so a repeated name must repeat it.
+    EXPECT_FALSE(Manifest::parse("res/a.png 10 10 caption=A\nres/a.png 10 10 caption=B\n").ok());
+    EXPECT_FALSE(Manifest::parse("res/a.png 10 10 alpha=50\nres/a.png 10 10\n").ok());
 }
 
 } // namespace

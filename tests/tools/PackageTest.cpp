@@ -23,7 +23,7 @@ using testing_tools::ScratchDir;
 namespace fs = std::filesystem;
 
 const char* const kFixture = "# fixture\n"
-                             "res/sprite/ui/panel.png 120 48\n"
+                             "res/sprite/ui/plate.png 120 48\n"
                              "res/sprite/ui/orb.png 64 64 shape=circle\n"
                              "res/sprite/ui/window.png 80 60 shape=frame\n"
                              "res/sprite/chars/c1.plist 512 256 c1.png=0,0,268,200 c1_face.png=300,10,100,100\n"
@@ -66,7 +66,7 @@ TEST_F(PackageTest, PicturesHaveTheListedSizes)
         int w, h;
     };
     const Case cases[] = {
-        {"res/sprite/ui/panel.png", 120, 48},         {"res/sprite/ui/orb.png", 64, 64},
+        {"res/sprite/ui/plate.png", 120, 48},         {"res/sprite/ui/orb.png", 64, 64},
         {"res/sprite/chars/c1.png", 512, 256},        {"res/number/num_score.png", 220, 30},
         {"res/sprite/shooting/mapList/1_tiles.png", 240, 60},
     };
@@ -90,25 +90,82 @@ TEST_F(PackageTest, RoundShapesKeepTheirCornersClear)
     ASSERT_TRUE(window);
     EXPECT_EQ(window->alpha(0, 30), 255) << "a frame has a rim";
     EXPECT_EQ(window->alpha(10, 10), 0) << "and a clear inside";
-    const auto panel = PngReader::read(out / "res/sprite/ui/panel.png");
+    const auto panel = PngReader::read(out / "res/sprite/ui/plate.png");
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->alpha(0, 0), 255);
 }
 
-TEST_F(PackageTest, PicturesCarryTheirName)
+TEST_F(PackageTest, NamesArePaintedOnlyInTheDebugPackage)
 {
-    // The label is the only thing drawn in the contrasting colour: some
-    // pixel in the middle band differs from the fill at the left edge.
-    const auto img = PngReader::read(out / "res/sprite/ui/panel.png");
-    ASSERT_TRUE(img);
-    const int y0 = img->height / 2 - 6, y1 = img->height / 2 + 6;
-    int differing = 0;
-    for (int y = y0; y < y1; ++y) {
-        const std::uint8_t* edge = &img->rgba[(static_cast<std::size_t>(y) * img->width + 3) * 4];
-        for (int x = 10; x < img->width - 10; ++x)
-            differing += std::memcmp(edge, &img->rgba[(static_cast<std::size_t>(y) * img->width + x) * 4], 3) != 0;
-    }
-    EXPECT_GT(differing, 20);
+    // The name sits on a dark tab in the top-left corner: pixels there differ
+    // from the same row's middle only when names are asked for.
+    const auto differing = [](const testing_tools::PngImage& img) {
+        int n = 0;
+        for (int y = 1; y < 8; ++y) {
+            const std::uint8_t* mid = &img.rgba[(static_cast<std::size_t>(y) * img.width + img.width / 2) * 4];
+            for (int x = 2; x < 30; ++x)
+                n += std::memcmp(mid, &img.rgba[(static_cast<std::size_t>(y) * img.width + x) * 4], 3) != 0;
+        }
+        return n;
+    };
+    const auto plain = PngReader::read(out / "res/sprite/ui/plate.png");
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(differing(*plain), 0);
+
+    ScratchDir debug;
+    BuildOptions o;
+    o.names = true;
+    ASSERT_TRUE(buildInto(debug, kFixture, o).ok());
+    const auto named = PngReader::read(debug / "res/sprite/ui/plate.png");
+    ASSERT_TRUE(named);
+    EXPECT_GT(differing(*named), 20);
+}
+
+TEST(PackageArt, RolesDrawWhatAPlayerExpects)
+{
+    ScratchDir out;
+    const BuildReport r = buildInto(out, "res/ui/btnRetry.png 130 64 color=f2c14e caption=다시하기\n"
+                                         "res/ui/btnPlain.png 130 64 color=f2c14e\n"
+                                         "res/ui/popupBox.png 404 440 role=panel color=26304a\n"
+                                         "res/ui/scrollBoxLock.png 476 80 shape=round color=101010\n"
+                                         "res/ui/LockbtnSmall.png 150 46 color=505560\n"
+                                         "res/ui/edge.png 80 60 shape=frame\n"
+                                         "res/ui/iconKey.png 40 40 color=d7da0e\n");
+    ASSERT_TRUE(r.ok()) << r.errors.front().message;
+    const auto read = [&](const char* f) {
+        auto img = PngReader::read(out / f);
+        EXPECT_TRUE(img.has_value()) << f;
+        return *img;
+    };
+    // The caption's dark ink shows in the middle of the captioned button only.
+    const auto darkInMiddle = [](const testing_tools::PngImage& img) {
+        int n = 0;
+        for (int y = img.height / 4; y < img.height * 3 / 4; ++y)
+            for (int x = img.width / 4; x < img.width * 3 / 4; ++x) {
+                const std::uint8_t* p = &img.rgba[(static_cast<std::size_t>(y) * img.width + x) * 4];
+                n += p[0] + p[1] + p[2] < 200;
+            }
+        return n;
+    };
+    EXPECT_GT(darkInMiddle(read("res/ui/btnRetry.png")), 100);
+    EXPECT_EQ(darkInMiddle(read("res/ui/btnPlain.png")), 0);
+
+    const auto popup = read("res/ui/popupBox.png");
+    EXPECT_EQ(popup.alpha(202, 220), 255) << "a popup box is opaque: the screen behind stays behind";
+    EXPECT_EQ(read("res/ui/edge.png").alpha(40, 30), 0) << "a frame stays clear inside";
+
+    // A lock overlay lets the caption under it through; its lock glyph stays solid.
+    const auto lock = read("res/ui/scrollBoxLock.png");
+    EXPECT_LE(lock.alpha(100, 40), 120);
+    EXPECT_GT(lock.alpha(100, 40), 0);
+    int solid = 0;
+    for (int x = 380; x < 476; ++x)
+        solid += lock.alpha(x, 40) == 255;
+    EXPECT_GT(solid, 5) << "the lock glyph at the right end";
+    EXPECT_LE(read("res/ui/LockbtnSmall.png").alpha(20, 23), 120);
+
+    const auto key = read("res/ui/iconKey.png");
+    EXPECT_EQ(key.alpha(0, 0), 0) << "an icon is a glyph, not a filled square";
 }
 
 TEST_F(PackageTest, AtlasPlistParsesWithItsFrames)
@@ -283,13 +340,13 @@ TEST_F(PackageTest, RebuildRewritesOnlyWhatChangedAndDropsWhatWentAway)
     EXPECT_EQ(again.removed, 0);
 
     std::string changed = kFixture;
-    changed.replace(changed.find("panel.png 120 48"), 16, "panel.png 100 48");
+    changed.replace(changed.find("plate.png 120 48"), 16, "plate.png 100 48");
     changed.replace(changed.find("res/sound/boom.mp3 0 0 len=0.1\n"), 31, "");
     const BuildReport r = buildInto(out, changed);
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(r.written, 2) << "the panel and the manifest copy";
     EXPECT_EQ(r.removed, 1);
-    EXPECT_EQ(PngReader::header(out / "res/sprite/ui/panel.png")->width, 100);
+    EXPECT_EQ(PngReader::header(out / "res/sprite/ui/plate.png")->width, 100);
     EXPECT_FALSE(fs::exists(out / "res/sound/boom.mp3"));
     EXPECT_TRUE(fs::exists(out / "res/sprite/mine.png")) << "files it did not make stay";
     EXPECT_EQ(stamp("res/sprite/ui/orb.png"), orbBefore);

@@ -56,6 +56,35 @@ void forEachCodePoint(std::string_view s, Fn fn)
     }
 }
 
+/// Blends `color` wherever the signed distance `sdf(x, y)` (pixels, negative
+/// inside) says a pixel is covered, within the bounds [x0, x1) x [y0, y1).
+template <class Sdf>
+void fillDistance(Canvas& c, float x0, float y0, float x1, float y1, Rgba color, Sdf sdf)
+{
+    const int ix0 = std::max(0, static_cast<int>(std::floor(x0)) - 1);
+    const int iy0 = std::max(0, static_cast<int>(std::floor(y0)) - 1);
+    const int ix1 = std::min(c.width(), static_cast<int>(std::ceil(x1)) + 1);
+    const int iy1 = std::min(c.height(), static_cast<int>(std::ceil(y1)) + 1);
+    for (int py = iy0; py < iy1; ++py)
+        for (int px = ix0; px < ix1; ++px) {
+            const float cover = std::clamp(0.5f - sdf(px + 0.5f, py + 0.5f), 0.0f, 1.0f);
+            if (cover > 0.0f)
+                c.blend(px, py, color, cover);
+        }
+}
+
+float segmentDistance2(Pt p, Pt a, Pt b)
+{
+    const float vx = b.x - a.x, vy = b.y - a.y;
+    const float wx = p.x - a.x, wy = p.y - a.y;
+    const float len2 = vx * vx + vy * vy;
+    const float t = len2 > 0 ? std::clamp((wx * vx + wy * vy) / len2, 0.0f, 1.0f) : 0.0f;
+    const float dx = wx - vx * t, dy = wy - vy * t;
+    return dx * dx + dy * dy;
+}
+
+float segmentDistance(Pt p, Pt a, Pt b) { return std::sqrt(segmentDistance2(p, a, b)); }
+
 } // namespace
 
 Canvas::Canvas(int width, int height)
@@ -77,15 +106,19 @@ void Canvas::blend(int x, int y, Rgba c, float coverage)
     if (sa <= 0.0f)
         return;
     std::uint8_t* p = &m_pixels[(static_cast<std::size_t>(y) * m_width + x) * 4];
+    if (sa >= 1.0f) { // opaque: most of every filled shape
+        p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = 255;
+        return;
+    }
     const float da = p[3] / 255.0f;
     const float oa = sa + da * (1.0f - sa);
     const auto channel = [&](std::uint8_t s, std::uint8_t d) {
-        return static_cast<std::uint8_t>(std::lround((s * sa + d * da * (1.0f - sa)) / oa));
+        return static_cast<std::uint8_t>((s * sa + d * da * (1.0f - sa)) / oa + 0.5f);
     };
     p[0] = channel(c.r, p[0]);
     p[1] = channel(c.g, p[1]);
     p[2] = channel(c.b, p[2]);
-    p[3] = static_cast<std::uint8_t>(std::lround(oa * 255.0f));
+    p[3] = static_cast<std::uint8_t>(oa * 255.0f + 0.5f);
 }
 
 void Canvas::fillShape(Box box, Shape shape, Rgb fill, Rgb edge, int border)
@@ -168,6 +201,87 @@ void Canvas::drawGlyph(char32_t c, Box box, Rgba color, Rgba outline)
                     near = inkAt(px + dx, py + dy);
             if (near)
                 blend(box.x + px, box.y + py, outline);
+        }
+}
+
+void Canvas::fillPolygon(const std::vector<Pt>& pts, Rgba color)
+{
+    if (pts.size() < 3)
+        return;
+    float x0 = pts[0].x, x1 = pts[0].x, y0 = pts[0].y, y1 = pts[0].y;
+    for (const Pt& p : pts) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    fillDistance(*this, x0, y0, x1, y1, color, [&](float x, float y) {
+        // Even-odd inside test, distance to the nearest edge.
+        bool inside = false;
+        float d2 = 1e18f;
+        for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+            const Pt& a = pts[i];
+            const Pt& b = pts[j];
+            if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x)
+                inside = !inside;
+            d2 = std::min(d2, segmentDistance2({x, y}, a, b));
+        }
+        const float d = std::sqrt(d2);
+        return inside ? -d : d;
+    });
+}
+
+void Canvas::fillEllipse(Pt c, float rx, float ry, Rgba color)
+{
+    if (rx <= 0 || ry <= 0)
+        return;
+    fillDistance(*this, c.x - rx, c.y - ry, c.x + rx, c.y + ry, color, [&](float x, float y) {
+        const float nx = (x - c.x) / rx, ny = (y - c.y) / ry;
+        return (std::sqrt(nx * nx + ny * ny) - 1.0f) * std::min(rx, ry);
+    });
+}
+
+void Canvas::fillRoundRect(float x, float y, float w, float h, float radius, Rgba color)
+{
+    if (w <= 0 || h <= 0)
+        return;
+    const float hw = w * 0.5f, hh = h * 0.5f, cx = x + hw, cy = y + hh;
+    const float r = std::clamp(radius, 0.0f, std::min(hw, hh));
+    fillDistance(*this, x, y, x + w, y + h, color, [&](float px, float py) {
+        const float qx = std::fabs(px - cx) - (hw - r), qy = std::fabs(py - cy) - (hh - r);
+        const float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+        return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
+    });
+}
+
+void Canvas::strokeCircle(Pt c, float r, float width, Rgba color)
+{
+    const float o = r + width * 0.5f;
+    fillDistance(*this, c.x - o, c.y - o, c.x + o, c.y + o, color, [&](float x, float y) {
+        const float d = std::sqrt((x - c.x) * (x - c.x) + (y - c.y) * (y - c.y));
+        return std::fabs(d - r) - width * 0.5f;
+    });
+}
+
+void Canvas::strokeLine(Pt a, Pt b, float width, Rgba color)
+{
+    const float o = width * 0.5f;
+    fillDistance(*this, std::min(a.x, b.x) - o, std::min(a.y, b.y) - o, std::max(a.x, b.x) + o,
+                 std::max(a.y, b.y) + o, color, [&](float x, float y) { return segmentDistance({x, y}, a, b) - o; });
+}
+
+void Canvas::multiplyAlpha(float factor)
+{
+    const float f = std::clamp(factor, 0.0f, 1.0f);
+    for (std::size_t i = 3; i < m_pixels.size(); i += 4)
+        m_pixels[i] = static_cast<std::uint8_t>(std::lround(m_pixels[i] * f));
+}
+
+void Canvas::blendMask(int x, int y, const std::uint8_t* mask, int w, int h, int pitch, Rgba color)
+{
+    for (int my = 0; my < h; ++my)
+        for (int mx = 0; mx < w; ++mx) {
+            const std::uint8_t m = mask[static_cast<std::ptrdiff_t>(my) * pitch + mx];
+            if (m)
+                blend(x + mx, y + my, color, m / 255.0f);
         }
 }
 

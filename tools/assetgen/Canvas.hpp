@@ -19,6 +19,11 @@ struct Box {
     int x = 0, y = 0, w = 0, h = 0; //!< pixels, origin top-left
 };
 
+/// A point in pixels, origin top-left (pixel centres at +0.5).
+struct Pt {
+    float x = 0, y = 0;
+};
+
 class Canvas {
 public:
     /// A fully transparent picture.
@@ -41,6 +46,20 @@ public:
 
     /// One glyph stretched to `box`, over a one-pixel `outline` when its alpha is non-zero.
     void drawGlyph(char32_t c, Box box, Rgba color, Rgba outline);
+
+    /// Anti-aliased filled shapes in straight colour, blended over what is there.
+    void fillPolygon(const std::vector<Pt>& points, Rgba color);
+    void fillEllipse(Pt centre, float rx, float ry, Rgba color);
+    void fillRoundRect(float x, float y, float w, float h, float radius, Rgba color);
+    /// A circle's rim `width` pixels wide, centred on radius `r`.
+    void strokeCircle(Pt centre, float r, float width, Rgba color);
+    /// A straight stroke with round ends.
+    void strokeLine(Pt a, Pt b, float width, Rgba color);
+
+    /// Scales every pixel's alpha by `factor` (0..1).
+    void multiplyAlpha(float factor);
+    /// Blends an 8-bit coverage bitmap (`pitch` bytes a row) in `color` with its top-left at (x, y).
+    void blendMask(int x, int y, const std::uint8_t* mask, int w, int h, int pitch, Rgba color);
 
     /// Source-over blend of one pixel; outside the picture does nothing.
     void blend(int x, int y, Rgba c, float coverage = 1.0f);

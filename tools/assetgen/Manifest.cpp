@@ -1,6 +1,7 @@
 #include "tools/assetgen/Manifest.hpp"
 
 #include "tools/assetgen/FontSources.hpp"
+#include "tools/assetgen/Roles.hpp"
 
 #include <algorithm>
 #include <array>
@@ -261,7 +262,7 @@ private:
     static bool isHintKey(std::string_view k)
     {
         return k == "color" || k == "shape" || k == "cell" || k == "first" || k == "tile" || k == "len" ||
-               k == "from";
+               k == "from" || k == "role" || k == "glyph" || k == "caption" || k == "alpha";
     }
 
     void fail(std::string message) { m_errors.push_back({m_line, std::move(message)}); }
@@ -318,6 +319,7 @@ private:
     bool applyHints(ManifestEntry& e, const std::map<std::string_view, std::string_view>& hints)
     {
         const bool picture = e.kind == AssetKind::Picture || e.kind == AssetKind::Atlas;
+        bool shapeGiven = false, alphaGiven = false, roleGiven = false;
         for (const auto& [key, value] : hints) {
             const std::string v(value);
             if (key == "color") {
@@ -335,6 +337,44 @@ private:
                     return false;
                 }
                 e.shape = *s;
+                shapeGiven = true;
+            } else if (key == "role") {
+                if (!onlyFor(key, picture, "pictures and atlases"))
+                    return false;
+                const auto r = Roles::parse(value);
+                if (!r) {
+                    fail("role='" + v + "': expected one of " + std::string(Roles::kNames));
+                    return false;
+                }
+                e.role = *r;
+                roleGiven = true;
+            } else if (key == "glyph") {
+                if (!onlyFor(key, picture, "pictures and atlases"))
+                    return false;
+                if (!Roles::knownGlyph(value)) {
+                    fail("glyph='" + v + "': expected one of " + std::string(Roles::kGlyphs));
+                    return false;
+                }
+                e.glyph = v;
+            } else if (key == "caption") {
+                if (!onlyFor(key, picture, "pictures and atlases"))
+                    return false;
+                if (value.empty()) {
+                    fail("caption= needs a text (use '_' for a space)");
+                    return false;
+                }
+                e.caption = v;
+                std::replace(e.caption.begin(), e.caption.end(), '_', ' ');
+            } else if (key == "alpha") {
+                if (!onlyFor(key, picture, "pictures and atlases"))
+                    return false;
+                const auto a = parseInt(value);
+                if (!a || *a < 1 || *a > 100) {
+                    fail("alpha='" + v + "': expected a whole percentage 1..100");
+                    return false;
+                }
+                e.alpha = *a;
+                alphaGiven = true;
             } else if (key == "cell") {
                 if (!onlyFor(key, e.kind == AssetKind::DigitStrip, "digit strips"))
                     return false;
@@ -384,6 +424,16 @@ private:
                 e.fontSource = v;
             }
         }
+        if (picture) {
+            if (!roleGiven)
+                e.role = Roles::guess(e.name, e.width, e.height, e.shape, e.kind == AssetKind::Atlas);
+            if (!shapeGiven)
+                e.shape = Roles::defaultShape(e.role, e.shape);
+            if (e.glyph.empty())
+                e.glyph = Roles::guessGlyph(e.name);
+            if (!alphaGiven && e.role == Role::Overlay)
+                e.alpha = Roles::kOverlayAlpha;
+        }
         if (e.kind == AssetKind::DigitStrip && e.cellWidth == 0) {
             e.cellWidth = std::max(1, e.width / 10);
             e.cellHeight = e.height;
@@ -432,6 +482,8 @@ std::string ManifestEntry::canonical() const
     char len[32];
     std::snprintf(len, sizeof len, "%.6g", seconds);
     s += "|len=" + std::string(len) + "|from=" + fontSource;
+    s += "|role=" + std::to_string(static_cast<int>(role)) + "|glyph=" + glyph + "|caption=" + caption +
+         "|alpha=" + std::to_string(alpha);
     return s;
 }
 

@@ -15,6 +15,10 @@
 //     tile=WxH              tile map tile size [32x32, else a divisor of both sides]
 //     len=SECONDS           sound length, 0.05..5 [0.25]
 //     from=/abs/path.ttf    font source (else the built-in table)
+//     role=NAME             what the picture is for (else guessed from the name, see Roles)
+//     glyph=NAME            the symbol of an icon, drop or effect (else guessed from the name)
+//     caption=TEXT          the word(s) its real art carries, '_' for a space
+//     alpha=PERCENT         opacity of the whole picture, 1..100 [100; overlays 45]
 //
 // The kind of an asset follows from its name: .plist atlas; .png/.jpg under
 // res/number/ (or with cell=) digit strip, else picture; .tmx tile map;
@@ -31,6 +35,26 @@ namespace assetgen {
 enum class AssetKind { Picture, DigitStrip, Atlas, TileMap, Sound, Font };
 
 enum class Shape { Rect, Round, Circle, Diamond, Frame, Bar, None };
+
+/// What a picture is for; it chooses how the generator draws it.
+enum class Role {
+    Plain,      //!< a shape in its colour
+    Button,     //!< rounded, bevelled, with its caption if any
+    Bar,        //!< a gauge or the trough behind one
+    Panel,      //!< an opaque box or popup, texts go on it
+    Frame,      //!< only a rim: cursors, highlights, card edges
+    Icon,       //!< a simple glyph
+    Gun,        //!< the player's ship, nose up
+    Ship,       //!< an enemy ship, nose down; the outline follows its kind and size
+    Shot,       //!< a small bright missile
+    Drop,       //!< a small bright pick-up with its glyph
+    Effect,     //!< a burst, ring, sparkle or flame
+    Background, //!< a calm gradient
+    Portrait,   //!< a character silhouette with its initial
+    Overlay,    //!< a state mark over something else (lock, blind, cool-down), translucent
+    Banner,     //!< a strip or sign whose art is mostly its caption
+    Hidden,     //!< drawn fully transparent: hit boxes
+};
 
 struct Rgb {
     std::uint8_t r = 0, g = 0, b = 0;
@@ -61,11 +85,18 @@ struct ManifestEntry {
     double seconds = 0.25;          //!< sounds
     std::string fontSource;         //!< fonts: absolute path of the file to copy
     std::string fontPackage;        //!< fonts: Debian package that installs fontSource, if known
+    Role role = Role::Plain;        //!< from role=, else guessed from the name
+    std::string glyph;              //!< from glyph=, else guessed from the name (may stay empty)
+    std::string caption;            //!< from caption=, underscores turned into spaces
+    int alpha = 100;                //!< percent opacity of the whole picture
     int line = 0;                   //!< 1-based line in the manifest
 
     /// Every field that shapes the generated files, as one string: equal
     /// strings give byte-identical output (comments and hint order do not count).
     [[nodiscard]] std::string canonical() const;
+
+    /// True when the picture lets what lies under it show through (alpha 60 % or less).
+    [[nodiscard]] bool translucent() const { return alpha <= 60; }
 
     /// The atlas's texture: the .png beside the .plist with the same stem.
     [[nodiscard]] std::string atlasTexture() const;

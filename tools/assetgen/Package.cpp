@@ -91,7 +91,7 @@ bool writeFile(const fs::path& path, const Bytes& bytes, std::string& error)
 
 std::uint64_t keyOf(const BuildOptions& o, std::string_view what, std::string_view detail)
 {
-    return fnv1a(detail, fnv1a(what, fnv1a(o.generatorKey)));
+    return fnv1a(detail, fnv1a(what, fnv1a(o.names ? "names" : "", fnv1a(o.generatorKey))));
 }
 
 std::uint64_t pixels(int w, int h) { return static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(h); }
@@ -100,6 +100,7 @@ std::uint64_t pixels(int w, int h) { return static_cast<std::uint64_t>(w) * stat
 std::vector<Job> plan(const Manifest& manifest, const BuildOptions& o,
                       std::vector<BuildError>& errors)
 {
+    const bool names = o.names;
     std::vector<Job> jobs;
     std::set<std::string, std::less<>> atlasTextures;
     for (const ManifestEntry& e : manifest.entries())
@@ -114,7 +115,7 @@ std::vector<Job> plan(const Manifest& manifest, const BuildOptions& o,
             if (atlasTextures.count(e.name))
                 break; // the atlas draws its frames into this file
             jobs.push_back({e.name, keyOf(o, "picture", c), pixels(e.width, e.height), e.line,
-                            [entry] { return PngWriter::encode(Painter::picture(*entry)); }});
+                            [entry, names] { return PngWriter::encode(Painter::picture(*entry, names)); }});
             break;
         case AssetKind::DigitStrip:
             jobs.push_back({e.name, keyOf(o, "digits", c), pixels(e.width, e.height), e.line,
@@ -124,7 +125,7 @@ std::vector<Job> plan(const Manifest& manifest, const BuildOptions& o,
             jobs.push_back({e.name, keyOf(o, "plist", c), e.frames.size(), e.line,
                             [entry] { return fromString(AtlasWriter::plist(*entry)); }});
             jobs.push_back({e.atlasTexture(), keyOf(o, "atlas", c), pixels(e.width, e.height), e.line,
-                            [entry] { return PngWriter::encode(Painter::atlasTexture(*entry)); }});
+                            [entry, names] { return PngWriter::encode(Painter::atlasTexture(*entry, names)); }});
             break;
         case AssetKind::TileMap:
             jobs.push_back({e.name, keyOf(o, "tmx", c), pixels(e.width / e.tileWidth, e.height / e.tileHeight),

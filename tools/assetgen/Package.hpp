@@ -20,6 +20,7 @@ namespace assetgen {
 struct BuildOptions {
     int jobs = 0;              //!< worker threads; 0 = up to 8, one per core
     bool force = false;        //!< regenerate every file whatever the index says
+    bool names = false;        //!< debug package: each picture's name small in its top-left corner
     std::string generatorKey;  //!< identity of the generator build (hash of the binary); part of every key
 };
 

@@ -1,7 +1,10 @@
 #pragma once
 // Placeholder art: every picture the package holds, drawn from its manifest
-// entry. Each is a recognisable shape in the asset's colour with its short
-// name (and size, when there is room) written on it.
+// entry by the role it plays (Roles): bevelled buttons, opaque panels,
+// gauges, glyph icons, ship silhouettes, bright shots and drops, bursts,
+// calm backgrounds, character silhouettes with their initial, translucent
+// overlays. Words appear only where the entry gives a caption; the file's
+// name is painted small in a corner only for a debug package (`names`).
 
 #include "tools/assetgen/Canvas.hpp"
 #include "tools/assetgen/Manifest.hpp"
@@ -18,16 +21,18 @@ public:
     /// File name without folders and extension: "res/sprite/ui/btn_ok.png" -> "btn_ok".
     [[nodiscard]] static std::string shortName(std::string_view path);
 
-    [[nodiscard]] static Canvas picture(const ManifestEntry& e);
+    [[nodiscard]] static Canvas picture(const ManifestEntry& e, bool names = false);
     /// Transparent cells, each with its character (first, first+1, ...) row-major.
     [[nodiscard]] static Canvas digitStrip(const ManifestEntry& e);
-    /// Transparent texture, each frame drawn in its rectangle and labelled.
-    [[nodiscard]] static Canvas atlasTexture(const ManifestEntry& e);
+    /// Transparent texture, each frame drawn in its rectangle by the entry's role.
+    [[nodiscard]] static Canvas atlasTexture(const ManifestEntry& e, bool names = false);
     /// The tile set of a map: TileMapWriter::kTiles tiles in one row.
     [[nodiscard]] static Canvas tileSet(const ManifestEntry& e);
 
-    /// Draws `shape` in `box` of `canvas` with the label `name` (and "WxH" below when it fits).
-    static void paintLabelled(Canvas& canvas, Box box, Shape shape, Rgb fill, std::string_view name);
+    /// Draws the entry's art for one picture or frame into `box`; `name` is
+    /// the frame's (or file's) name, used for hashed colours, kinds and the
+    /// debug corner label.
+    static void paint(Canvas& canvas, Box box, const ManifestEntry& e, std::string_view name, bool names);
 };
 
 } // namespace assetgen

@@ -1,6 +1,6 @@
 // assetgen: makes the asset package from the manifest.
 //
-//     assetgen --manifest assets/assets.manifest --out build/package [--jobs N] [--force] [--quiet]
+//     assetgen --manifest assets/assets.manifest --out build/package [--jobs N] [--force] [--names] [--quiet]
 //
 // Exit status: 0 done, 1 bad manifest or failed file, 2 bad command line.
 
@@ -19,7 +19,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: assetgen --manifest FILE --out DIR [--jobs N] [--force] [--quiet]\n"
+    "usage: assetgen --manifest FILE --out DIR [--jobs N] [--force] [--names] [--quiet]\n"
     "  Writes every asset the manifest lists into DIR: pictures, digit strips,\n"
     "  atlases (.plist and texture), tile maps (.tmx and tile set), sounds\n"
     "  (WAV data) and fonts (copied), plus assets.manifest for the engine\n"
@@ -27,6 +27,7 @@ constexpr const char* kUsage =
     "  entry is unchanged since the last run are left alone.\n"
     "  --jobs N   worker threads (default: one per core, at most 8)\n"
     "  --force    regenerate every file\n"
+    "  --names    debug package: each picture's file name small in its top-left corner\n"
     "  --quiet    no summary line\n";
 
 int usage(const std::string& message)
@@ -76,6 +77,8 @@ int main(int argc, char** argv)
             options.jobs = std::stoi(n);
         } else if (a == "--force") {
             options.force = true;
+        } else if (a == "--names") {
+            options.names = true;
         } else if (a == "--quiet") {
             quiet = true;
         } else {

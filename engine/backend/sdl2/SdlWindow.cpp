@@ -1,12 +1,14 @@
 #include "engine/backend/sdl2/SdlWindow.hpp"
 
 #include "engine/Log.hpp"
+#include "engine/backend/sdl2/WindowSize.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace engine::sdl2 {
 
@@ -43,17 +45,21 @@ bool SdlWindow::open(const WindowOptions& o)
     }
     m_videoInit = true;
 
-    // Shrink the first size to fit the desktop (less room for the title bar),
-    // keeping the design area's shape.
-    int w = std::max(1, o.width), h = std::max(1, o.height);
-    SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
-        const double fit = std::min({1.0, static_cast<double>(usable.w) / w, (usable.h - 48.0) / h});
-        if (fit > 0.1 && fit < 1.0) {
-            w = static_cast<int>(std::lround(w * fit));
-            h = static_cast<int>(std::lround(h * fit));
-        }
-    }
+    // The first size: the design size, shrunk in fixed steps when the
+    // desktop is smaller; the design size when the desktop cannot be read.
+    const char* driverName = SDL_GetCurrentVideoDriver();
+    const std::string driver = driverName ? driverName : "";
+    SDL_Rect bounds{};
+    std::optional<PixelSize> usable;
+    if (!WindowSize::hasDesktop(driver))
+        Log::write(LogLevel::Info, "engine", "video driver '" + driver + "' has no desktop: opening at the design size");
+    else if (SDL_GetDisplayUsableBounds(0, &bounds) == 0)
+        usable = PixelSize{bounds.w, bounds.h};
+    else
+        Log::write(LogLevel::Info, "engine", std::string("display bounds unreadable (") + SDL_GetError() +
+                                                 "): opening at the design size");
+    const PixelSize size = WindowSize::choose({o.width, o.height}, usable);
+    const int w = size.width, h = size.height;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= o.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     m_window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
@@ -91,7 +97,7 @@ bool SdlWindow::open(const WindowOptions& o)
     SDL_GetRendererInfo(m_renderer, &info);
     m_vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
     Log::write(LogLevel::Info, "engine",
-               "window " + std::to_string(w) + "x" + std::to_string(h) + ", renderer " +
+               "window " + std::to_string(w) + "x" + std::to_string(h) + " (" + driver + "), renderer " +
                    (info.name ? info.name : "?") + (m_vsync ? ", vsync" : ""));
     return true;
 }

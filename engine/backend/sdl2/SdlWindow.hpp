@@ -1,7 +1,8 @@
 #pragma once
 // The game's window and its SDL renderer. Resizable; the design area is
 // letterboxed inside whatever size the player gives it. The first size is
-// the design size at scale 1, shrunk to fit the desktop when it is smaller.
+// the design size at scale 1, shrunk in 5 % steps to fit the desktop when it
+// is smaller, and the design size when the desktop cannot be read (WindowSize).
 
 #include <string>
 
