@@ -25,7 +25,6 @@ using G = MenuGraphics;
 namespace {
 
 constexpr float kSlideSeconds = 1.0f;
-constexpr float kCursorSeconds = 0.2f;
 constexpr int kZChar = 3000;
 constexpr int kZBox = 3001;
 constexpr int kZSkip = 3002;
