@@ -7,7 +7,6 @@
 #include "menus/HubTour.hpp"
 #include "menus/MainMenuFactory.hpp"
 #include "menus/MainMenuMission.hpp"
-#include "menus/MainMenuOption.hpp"
 #include "menus/MainMenuShop.hpp"
 #include "menus/MainMenuTroops.hpp"
 
