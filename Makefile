@@ -9,7 +9,9 @@ CMAKE_ARGS ?=
 ASSET_NAMES ?= 0
 NAMES_ARG := -DDUNMARE_ASSET_NAMES=$(if $(filter 1 ON on yes,$(ASSET_NAMES)),ON,OFF)
 
-.PHONY: test play build deps configure bench clean
+FUZZ_SECONDS ?= 30
+
+.PHONY: test play build deps configure bench clean fuzz fuzz-run tsan
 
 deps:
 	@tools/setup-deps.sh
@@ -29,5 +31,22 @@ play: build
 bench: build
 	@$(BUILD)/bench/dunmare-bench
 
+# libFuzzer targets (clang, address + undefined) in build-fuzz/; fuzz-run runs
+# each for FUZZ_SECONDS and fails on any finding.
+fuzz: deps
+	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DDUNMARE_FUZZ=ON -DDUNMARE_SDL2=OFF \
+		-DDUNMARE_BENCH=OFF $(CMAKE_ARGS) > build-fuzz.configure.log 2>&1 || { cat build-fuzz.configure.log; exit 1; }
+	@cmake --build build-fuzz -j $(JOBS) --target fuzz_targets
+
+fuzz-run: fuzz
+	@tools/run-fuzz.sh build-fuzz $(FUZZ_SECONDS)
+
+# The exchange record's two-thread test under the thread sanitizer, in build-tsan/.
+tsan: deps
+	@cmake -S . -B build-tsan -G Ninja -DDUNMARE_TSAN=ON -DDUNMARE_SDL2=OFF -DDUNMARE_BENCH=OFF \
+		-DCMAKE_BUILD_TYPE=Debug $(CMAKE_ARGS) > build-tsan.configure.log 2>&1 || { cat build-tsan.configure.log; exit 1; }
+	@cmake --build build-tsan -j $(JOBS) --target threads_tests
+	@TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/threads_tests
+
 clean:
-	rm -rf $(BUILD) $(BUILD).configure.log
+	rm -rf $(BUILD) $(BUILD).configure.log build-fuzz build-fuzz.configure.log build-tsan build-tsan.configure.log

@@ -5,6 +5,7 @@
 #include "engine/TreeDump.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <sstream>
 #include <unordered_map>
 #include <unordered_set>
@@ -35,7 +36,7 @@ bool parseInt(std::string_view s, int& out)
 bool parseFloat(std::string_view s, float& out)
 {
     const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size();
+    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out); // from_chars reads "nan" too
 }
 
 // "x,y,w,h"
@@ -154,6 +155,17 @@ bool Assets::reportMissing(const std::string& name, std::string_view what)
     if (!state().reported.insert(name).second)
         return false;
     Log::write(LogLevel::Warn, "engine", "missing " + std::string(what) + ": " + name);
+    return true;
+}
+
+bool Assets::reportUnreadable(const std::string& name, std::string_view what, std::string_view why,
+                              Size placeholder)
+{
+    if (!state().reported.insert(name).second)
+        return false;
+    Log::write(LogLevel::Warn, "engine",
+               "unreadable " + std::string(what) + " " + name + ": " + std::string(why) + " (placeholder " +
+                   TreeDump::number(placeholder.width) + "x" + TreeDump::number(placeholder.height) + ")");
     return true;
 }
 

@@ -53,6 +53,10 @@ public:
     /// is reported; returns whether it logged.
     static bool reportMissing(const std::string& name, std::string_view what, Size placeholder);
     static bool reportMissing(const std::string& name, std::string_view what);
+    /// Logs "unreadable <what> <name>: <why> (placeholder WxH)" for a file that
+    /// is there but refused, once per name like reportMissing.
+    static bool reportUnreadable(const std::string& name, std::string_view what, std::string_view why,
+                                 Size placeholder);
 
     /// Stores the key of protected texture files (files load as plain images).
     static void setTextureKey(std::uint32_t k0, std::uint32_t k1, std::uint32_t k2, std::uint32_t k3);

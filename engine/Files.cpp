@@ -1,9 +1,10 @@
 #include "engine/Files.hpp"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <new>
 
 namespace engine {
 
@@ -68,19 +69,58 @@ std::string Files::fullPath(const std::string& name)
     return state().resourceRoot + name;
 }
 
+bool Files::isContainedName(std::string_view name)
+{
+    if (name.empty() || name.front() == '/' || name.find('\0') != std::string_view::npos)
+        return false;
+    for (std::size_t start = 0; start <= name.size();) {
+        const std::size_t slash = std::min(name.find('/', start), name.size());
+        if (name.substr(start, slash - start) == "..")
+            return false;
+        start = slash + 1;
+    }
+    return true;
+}
+
 bool Files::exists(const std::string& name)
 {
     std::error_code ec;
     return fs::is_regular_file(fullPath(name), ec);
 }
 
-std::optional<std::vector<unsigned char>> Files::readAll(const std::string& name)
+std::optional<std::vector<unsigned char>> Files::readAll(const std::string& name) { return readFile(fullPath(name)); }
+
+std::optional<std::vector<unsigned char>> Files::readFile(const std::string& path)
 {
-    std::ifstream in(fullPath(name), std::ios::binary);
-    if (!in)
+    // Streams would throw out of their buffer on a read error (a folder
+    // opens, then fails to read); stdio only reports it.
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec))
         return std::nullopt;
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        return std::nullopt;
+    std::vector<unsigned char> bytes;
+    bool ok = true;
+    try {
+        unsigned char chunk[65536];
+        for (;;) {
+            const std::size_t n = std::fread(chunk, 1, sizeof chunk, f);
+            if (bytes.size() + n > kMaxFileBytes) {
+                ok = false;
+                break;
+            }
+            bytes.insert(bytes.end(), chunk, chunk + n);
+            if (n < sizeof chunk) {
+                ok = std::ferror(f) == 0;
+                break;
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        ok = false;
+    }
+    std::fclose(f);
+    if (!ok)
         return std::nullopt;
     return bytes;
 }

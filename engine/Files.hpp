@@ -2,8 +2,10 @@
 // File utilities: the writable directory (saves) and the read-only resource
 // root (the asset package).
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -24,10 +26,20 @@ public:
 
     /// An asset name under the resource root; absolute paths pass unchanged.
     [[nodiscard]] static std::string fullPath(const std::string& name);
+    /// True when a name found inside an asset file (an atlas's picture, a tile
+    /// map's tileset image) stays under the folder it is relative to: not
+    /// empty, not absolute, no ".." part, no NUL.
+    [[nodiscard]] static bool isContainedName(std::string_view name);
     /// True when the asset (or absolute path) is a readable regular file.
     [[nodiscard]] static bool exists(const std::string& name);
-    /// The whole file, or nothing when it cannot be read.
+    /// Largest file readAll() and readFile() return.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{256} << 20;
+    /// The whole asset, or nothing when it is missing, not a regular file (a
+    /// folder), larger than kMaxFileBytes or unreadable. Never throws: the
+    /// caller logs and uses its placeholder.
     [[nodiscard]] static std::optional<std::vector<unsigned char>> readAll(const std::string& name);
+    /// The same for a path as given (relative to the working directory).
+    [[nodiscard]] static std::optional<std::vector<unsigned char>> readFile(const std::string& path);
 };
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/TextureCache.hpp"
 #include "engine/Xml.hpp"
 
+#include <cmath>
 #include <cstdlib>
 #include <unordered_map>
 #include <unordered_set>
@@ -64,7 +65,8 @@ std::vector<float> numbers(const XmlElement* v)
                 ++p;
                 continue;
             }
-            out.push_back(f);
+            if (std::isfinite(f)) // "1e99" and "-nan" are no coordinates
+                out.push_back(f);
             p = end;
         } else {
             ++p;
@@ -163,8 +165,14 @@ bool loadPlist(const std::string& plist, const std::vector<unsigned char>& bytes
         const XmlElement* t = lookup(m, "textureFileName");
         if (!t)
             t = lookup(m, "realTextureFileName");
-        if (t && !t->text.empty())
+        if (t && !t->text.empty()) {
+            if (!Files::isContainedName(t->text)) {
+                Log::write(LogLevel::Warn, "engine",
+                           "unreadable atlas " + plist + ": picture \"" + t->text + "\" leaves the atlas's folder");
+                return false;
+            }
             textureName = folderOf(plist) + t->text;
+        }
         const auto s = numbers(lookup(m, "size"));
         if (s.size() >= 2)
             sizeHint = {s[0], s[1]};

@@ -7,11 +7,10 @@ namespace engine {
 
 namespace {
 
-void wrap(std::string_view text, std::size_t base, std::string_view font, float size, float wrapWidth,
+void wrap(std::string_view text, std::size_t base, float wrapWidth, const TextLayout::Measure& measure,
           std::vector<TextLine>& out)
 {
-    Backend& b = Backend::current();
-    const auto width = [&](std::size_t from, std::size_t to) { return b.textWidth(font, size, text.substr(from, to - from)); };
+    const auto width = [&](std::size_t from, std::size_t to) { return measure(text.substr(from, to - from)); };
     const float whole = width(0, text.size());
     if (wrapWidth <= 0 || whole <= wrapWidth) {
         out.push_back({base, text.size(), whole});
@@ -25,16 +24,22 @@ void wrap(std::string_view text, std::size_t base, std::string_view font, float 
     }
     const std::size_t n = at.size();
     at.push_back(text.size());
+    const auto space = [&](std::size_t i) { return i < n && text[at[i]] == ' '; };
+    const auto push = [&](std::size_t from, std::size_t to) {
+        out.push_back({base + at[from], at[to] - at[from], width(at[from], at[to])});
+    };
+    const std::size_t first = out.size();
     std::size_t s = 0;
     while (s < n) {
         const float rest = width(at[s], at[n]);
         if (rest <= wrapWidth) {
-            out.push_back({base + at[s], at[n] - at[s], rest});
-            break;
+            push(s, n);
+            return;
         }
         // Largest e in [s+1, n) with text[s, e) fitting (widths grow with e).
-        std::size_t lo = s + 1, hi = n - 1, e = s + 1;
+        std::size_t e = s + 1;
         if (width(at[s], at[s + 1]) <= wrapWidth) {
+            std::size_t lo = s + 1, hi = n - 1;
             while (lo <= hi) {
                 const std::size_t mid = lo + (hi - lo) / 2;
                 if (width(at[s], at[mid]) <= wrapWidth) {
@@ -45,28 +50,41 @@ void wrap(std::string_view text, std::size_t base, std::string_view font, float 
                 }
             }
         }
-        std::size_t lineEnd = e, next = e;
-        if (e >= n) {
-            // A single code point wider than the line: it gets a line of its own.
-        } else if (text[at[e]] == ' ') {
-            next = e + 1;
-        } else {
-            for (std::size_t i = e; i > s + 1; --i) {
-                if (text[at[i - 1]] == ' ') {
-                    lineEnd = i - 1;
-                    next = i;
-                    break;
+        // Break at a space: the one past the fitting part, else the last inside it.
+        std::size_t p = space(e) ? e : 0;
+        for (std::size_t i = e; p == 0 && i > s + 1; --i)
+            if (space(i - 1))
+                p = i - 1;
+        if (p > s) {
+            std::size_t end = p;
+            while (end > s && space(end - 1))
+                --end;
+            if (end > s) {
+                push(s, end);
+                for (s = p; space(s); ++s) {
                 }
+                continue;
             }
         }
-        out.push_back({base + at[s], at[lineEnd] - at[s], width(at[s], at[lineEnd])});
-        s = next;
+        // No space to break at (or only leading spaces before it): between code points.
+        bool blank = true;
+        for (std::size_t i = s; i < e && blank; ++i)
+            blank = space(i);
+        if (blank) {
+            while (space(s))
+                ++s;
+            continue;
+        }
+        push(s, e);
+        s = e;
     }
+    if (out.size() == first)
+        out.push_back({base, 0, 0}); // a paragraph of spaces alone: one empty line
 }
 
 } // namespace
 
-std::vector<TextLine> TextLayout::lines(std::string_view text, std::string_view font, float size, float wrapWidth)
+std::vector<TextLine> TextLayout::lines(std::string_view text, float wrapWidth, const Measure& measure)
 {
     std::vector<TextLine> out;
     if (text.empty())
@@ -75,12 +93,18 @@ std::vector<TextLine> TextLayout::lines(std::string_view text, std::string_view 
     for (;;) {
         const std::size_t nl = text.find('\n', start);
         const std::size_t end = nl == std::string_view::npos ? text.size() : nl;
-        wrap(text.substr(start, end - start), start, font, size, wrapWidth, out);
+        wrap(text.substr(start, end - start), start, wrapWidth, measure, out);
         if (nl == std::string_view::npos)
             break;
         start = nl + 1;
     }
     return out;
+}
+
+std::vector<TextLine> TextLayout::lines(std::string_view text, std::string_view font, float size, float wrapWidth)
+{
+    Backend& b = Backend::current();
+    return lines(text, wrapWidth, [&](std::string_view piece) { return b.textWidth(font, size, piece); });
 }
 
 } // namespace engine

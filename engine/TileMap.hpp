@@ -1,9 +1,8 @@
 #pragma once
-// A tile map read from a TMX file (map attributes width, height, tilewidth,
-// tileheight; tilesets with one image; layers with CSV, XML or uncompressed
-// base64 data). A plain node: anchor (0,0), size = map tiles x tile size.
-// A missing or unreadable map is an empty node sized by the manifest (else
-// 64x64), logged once.
+// A tile map read from a TMX file (see TmxReader for what is accepted). A
+// plain node: anchor (0,0), size = map tiles x tile size. A missing or
+// refused map is an empty node sized by the manifest (else 64x64), logged
+// once with the reason.
 
 #include "engine/Node.hpp"
 

@@ -1,9 +1,11 @@
 #pragma once
-// A small XML reader for the engine's own data files (property-list atlases,
-// tile maps): elements, attributes, text, comments, CDATA and the five
-// standard entities plus numeric references. No namespaces, no DTD.
+// The engine's data files in XML (property-list atlases, tile maps), read by
+// pugixml into a small owned tree. Elements, attributes, text and CDATA; the
+// five standard entities and numeric references are decoded. A DTD is never
+// read and no entity of one is expanded. Refused, with the reason: malformed
+// markup, no root or more than one, nesting deeper than kMaxDepth, the same
+// attribute twice on one element, text or names that are not valid UTF-8.
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,7 +28,9 @@ struct XmlElement {
 class Xml {
 public:
     Xml() = delete;
-    /// The root element, or nothing (with the reason in `error`) when malformed.
+    /// Deepest element nesting accepted (the root is depth 1).
+    static constexpr int kMaxDepth = 64;
+    /// The root element, or nothing (with the reason in `error`) when refused.
     [[nodiscard]] static std::optional<XmlElement> parse(std::string_view text, std::string* error = nullptr);
 };
 

@@ -70,13 +70,15 @@ int HeadlessRun::run()
     dumpIfAsked(0);
     host.clearLog();
 
-    const std::vector<ScriptStep>& steps = m_script.steps();
-    std::size_t next = 0;
+    InputScript::Cursor cursor(m_script);
+    std::vector<ScriptStep> due;
     for (std::int64_t frame = 1; !host.exitRequested(); ++frame) {
         if (m_options.frames && frame > *m_options.frames)
             break;
-        for (; next < steps.size() && steps[next].frame == frame; ++next)
-            apply(host, steps[next]);
+        due.clear();
+        cursor.stepsAt(frame, due);
+        for (const ScriptStep& s : due)
+            apply(host, s);
         host.step();
         java.afterFrame(frame);
         dumpIfAsked(frame);

@@ -1,5 +1,7 @@
 #include "host/HostOptions.hpp"
 
+#include "host/HostOptionTable.hpp"
+
 #include <algorithm>
 #include <charconv>
 
@@ -17,37 +19,19 @@ std::optional<Int> wholeNumber(const std::string& s)
 
 } // namespace
 
-const char* HostOptions::helpText()
-{
-    return R"(usage: dunmare [options]
+namespace {
+
+constexpr const char* kUsage = R"(usage: dunmare [options]
 
 Plays the Android app's Java side and runs the game on the desktop.
 
 Options:
-  --lang 0|1|2          language given to the game at start: 0 Korean, 1 Japanese,
-                        2 English (default 0)
-  --start-flag N        start-up flag given with the language (default 0)
-  --purchase success|fail|never
-                        answer to in-app purchase requests, 30 frames after the
-                        request (default success); never leaves them pending
-  --headless            no window: frames run as fast as they can
-  --frames N            stop after N frames (a headless run without it goes on
-                        until the game exits)
-  --save-dir DIR        directory of the save file (default: the per-user data
-                        directory, e.g. ~/.local/share/dunmare/)
-  --seed N              seed of the shared random generator (0..4294967295);
-                        without it a fresh seed is drawn and logged for replay
-  --script FILE         input events by frame number (grammar below)
-  --dump-at F1,F2,...   print the node tree after those frames, each preceded by
-                        a line "== frame F"; 0 is right after launch
-  --resources DIR       asset package to load (default: the one the build made)
-  --has-window          exit status 0 if this build has a window backend, else 1
-  --dump-waves          print every fixed wave table as CSV and exit
-  --demo                run the host's engine demo scene instead of the game
-  --help                this text
+)";
 
-Options take their value as the next argument or after '='. A bad option or
-script line is reported and the exit status is 2. Otherwise the status is the
+constexpr const char* kGrammar = R"(
+Options take their value as the next argument or after '='; a next argument
+that starts with "--" is the next option, so the value is missing. A bad option
+or script line is reported and the exit status is 2. Otherwise the status is the
 one the game exits with, 0 when the run stops after --frames.
 
 Script: one event a line, "FRAME EVENT ARGS", '#' starts a comment. Frames count
@@ -70,6 +54,13 @@ Example:
   200 drag 100 800 400 800 20
   400 back
 )";
+
+} // namespace
+
+const std::string& HostOptions::helpText()
+{
+    static const std::string text = kUsage + HostOptionTable::help(false) + kGrammar;
+    return text;
 }
 
 HostOptions::Parsed HostOptions::parse(const std::vector<std::string>& args, const std::string& defaultResources)
@@ -88,48 +79,41 @@ HostOptions::Parsed HostOptions::parse(const std::vector<std::string>& args, con
             p.error = name + ": " + why;
             return p;
         };
-        const auto flag = [&]() {
-            if (inlineValue)
-                p.error = name + ": takes no value";
-            return !inlineValue;
-        };
+        const HostOption* spec = HostOptionTable::find(name);
+        if (!spec || spec->window) {
+            // Window options were taken out before; one left here is misspelt or has a value.
+            if (spec)
+                p.error = name + (inlineValue ? ": takes no value" : ": needs a value");
+            else if (name.rfind("-", 0) == 0)
+                p.error = "unknown option '" + args[i] + "'";
+            else
+                p.error = "unexpected argument '" + args[i] + "'";
+            return p;
+        }
         std::string value;
-        const auto take = [&]() {
-            if (inlineValue) {
-                value = *inlineValue;
-                return true;
-            }
-            if (i + 1 >= args.size())
-                return false;
+        if (!spec->value) {
+            if (inlineValue)
+                return fail("takes no value");
+        } else if (inlineValue) {
+            value = *inlineValue;
+        } else if (i + 1 < args.size() && HostOptionTable::isValue(args[i + 1])) {
             value = args[++i];
-            return true;
-        };
+        } else {
+            return fail("needs a value");
+        }
+        name = spec->name;
 
-        if (name == "--help" || name == "-h") {
-            if (!flag())
-                return p;
+        if (name == "--help") {
             o.help = true;
         } else if (name == "--headless") {
-            if (!flag())
-                return p;
             o.headless = true;
         } else if (name == "--has-window") {
-            if (!flag())
-                return p;
             o.hasWindow = true;
         } else if (name == "--demo") {
-            if (!flag())
-                return p;
             o.demo = true;
         } else if (name == "--dump-waves") {
-            if (!flag())
-                return p;
             o.dumpWaves = true;
-        } else if (name == "--lang" || name == "--start-flag" || name == "--purchase" || name == "--frames" ||
-                   name == "--save-dir" || name == "--seed" || name == "--script" || name == "--dump-at" ||
-                   name == "--resources") {
-            if (!take())
-                return fail("needs a value");
+        } else {
             if (name == "--lang") {
                 const auto v = wholeNumber<int>(value);
                 if (!v || *v < 0 || *v > 2)
@@ -182,12 +166,6 @@ HostOptions::Parsed HostOptions::parse(const std::vector<std::string>& args, con
                 else
                     o.resources = value;
             }
-        } else if (name.rfind("-", 0) == 0) {
-            p.error = "unknown option '" + args[i] + "'";
-            return p;
-        } else {
-            p.error = "unexpected argument '" + args[i] + "'";
-            return p;
         }
     }
     std::sort(o.dumpAt.begin(), o.dumpAt.end());

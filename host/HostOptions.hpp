@@ -31,7 +31,7 @@ struct HostOptions {
     [[nodiscard]] static Parsed parse(const std::vector<std::string>& args, const std::string& defaultResources);
 
     /// The --help text: options and the script grammar.
-    [[nodiscard]] static const char* helpText();
+    [[nodiscard]] static const std::string& helpText();
 };
 
 struct HostOptions::Parsed {

@@ -38,9 +38,11 @@ std::optional<T> number(std::string_view s)
     return v;
 }
 
+} // namespace
+
 class LineReader {
 public:
-    LineReader(std::vector<ScriptStep>& steps) : m_steps(steps) {}
+    explicit LineReader(InputScript& script) : m_script(script) {}
 
     /// Empty when the line is good, else the message. `raw` is the whole
     /// line (text events take its rest, '#' included).
@@ -52,6 +54,9 @@ public:
             return "expected a frame number, got '" + std::string(tok[0]) + "'";
         if (*frame < 1)
             return "frame " + std::string(tok[0]) + ": frames count from 1";
+        if (*frame > InputScript::kMaxFrame)
+            return "frame " + std::string(tok[0]) + " is past the last frame a script can name (" +
+                   std::to_string(InputScript::kMaxFrame) + ")";
         if (*frame < m_lastFrame)
             return "frame " + std::to_string(*frame) + " comes before frame " + std::to_string(m_lastFrame) +
                    " of line " + std::to_string(m_lastLine) + "; keep the lines in frame order";
@@ -106,7 +111,12 @@ public:
     }
 
 private:
-    void push(ScriptStep s) { m_steps.push_back(s); }
+    void push(ScriptStep s, int dragFrames = 0, float toX = 0, float toY = 0)
+    {
+        const std::int64_t last = s.frame + dragFrames;
+        m_script.m_events.push_back({std::move(s), dragFrames, toX, toY});
+        m_script.m_lastFrame = std::max(m_script.m_lastFrame, last);
+    }
 
     std::string arity(std::size_t least, std::size_t most, const char* form)
     {
@@ -238,20 +248,13 @@ private:
         }
         if (auto e = touchFree(); !e.empty())
             return e;
-        push({m_frame, K::TouchDown, p[0], p[1], 0, m_line, {}});
-        for (int i = 1; i <= frames; ++i) {
-            const float t = static_cast<float>(i) / static_cast<float>(frames);
-            const float x = i == frames ? p[2] : p[0] + (p[2] - p[0]) * t;
-            const float y = i == frames ? p[3] : p[1] + (p[3] - p[1]) * t;
-            push({m_frame + i, K::TouchMove, x, y, 0, m_line, {}});
-        }
-        push({m_frame + frames, K::TouchUp, p[2], p[3], 0, m_line, {}});
+        push({m_frame, K::TouchDown, p[0], p[1], 0, m_line, {}}, frames, p[2], p[3]);
         m_touchLine = m_line;
         m_dragUntil = m_frame + frames;
         return {};
     }
 
-    std::vector<ScriptStep>& m_steps;
+    InputScript& m_script;
     int m_line = 0;
     std::int64_t m_frame = 0;
     std::string_view m_event;
@@ -264,28 +267,89 @@ private:
     int m_backgroundLine = 0;
 };
 
+namespace {
+
+/// Move i (1..frames) of a drag and, after the last, its touch up.
+void dragSteps(const ScriptStep& down, int frames, float toX, float toY, std::int64_t frame,
+               std::vector<ScriptStep>& out)
+{
+    const std::int64_t i = frame - down.frame;
+    if (i < 1 || i > frames)
+        return;
+    const float t = static_cast<float>(i) / static_cast<float>(frames);
+    const float x = i == frames ? toX : down.x + (toX - down.x) * t;
+    const float y = i == frames ? toY : down.y + (toY - down.y) * t;
+    out.push_back({frame, ScriptStep::Kind::TouchMove, x, y, 0, down.line, {}});
+    if (i == frames)
+        out.push_back({frame, ScriptStep::Kind::TouchUp, toX, toY, 0, down.line, {}});
+}
+
 } // namespace
 
 InputScript::Parsed InputScript::parse(std::string_view text, const std::string& fileName)
 {
     Parsed p;
-    LineReader reader(p.script.m_steps);
-    int line = 0;
+    LineReader reader(p.script);
+    std::int64_t line = 0;
     while (!text.empty()) {
-        ++line;
+        if (++line > kMaxLines) {
+            p.error = fileName + ": more than " + std::to_string(kMaxLines) + " lines";
+            p.script = InputScript();
+            return p;
+        }
         const auto nl = text.find('\n');
         const std::string_view raw = text.substr(0, nl);
         text.remove_prefix(nl == std::string_view::npos ? text.size() : nl + 1);
         const auto tok = split(raw);
         if (tok.empty())
             continue;
-        if (std::string e = reader.read(tok, line, raw); !e.empty()) {
+        if (std::string e = reader.read(tok, static_cast<int>(line), raw); !e.empty()) {
             p.error = fileName + ":" + std::to_string(line) + ": " + e;
-            p.script.m_steps.clear();
+            p.script = InputScript();
             return p;
         }
     }
-    std::stable_sort(p.script.m_steps.begin(), p.script.m_steps.end(),
-                     [](const ScriptStep& a, const ScriptStep& b) { return a.frame < b.frame; });
     return p;
+}
+
+std::vector<ScriptStep> InputScript::steps() const
+{
+    std::vector<ScriptStep> out;
+    Cursor cursor(*this);
+    std::vector<ScriptStep> frame;
+    // Only frames where something happens: event frames and drag spans.
+    std::int64_t f = 0;
+    std::size_t next = 0;
+    std::int64_t dragEnd = 0;
+    while (next < m_events.size() || f < dragEnd) {
+        f = f < dragEnd ? f + 1 : std::max(f + 1, m_events[next].step.frame);
+        while (next < m_events.size() && m_events[next].step.frame <= f) {
+            dragEnd = std::max(dragEnd, m_events[next].step.frame + m_events[next].dragFrames);
+            ++next;
+        }
+        frame.clear();
+        cursor.stepsAt(f, frame);
+        out.insert(out.end(), std::make_move_iterator(frame.begin()), std::make_move_iterator(frame.end()));
+    }
+    return out;
+}
+
+void InputScript::Cursor::stepsAt(std::int64_t frame, std::vector<ScriptStep>& out)
+{
+    // The drag in progress came from an earlier line than anything still
+    // to start at this frame, so its step goes first.
+    if (m_drag != nullptr) {
+        dragSteps(m_drag->step, m_drag->dragFrames, m_drag->toX, m_drag->toY, frame, out);
+        if (frame >= m_drag->step.frame + m_drag->dragFrames)
+            m_drag = nullptr;
+    }
+    const std::vector<Event>& events = m_script.m_events;
+    for (; m_next < events.size() && events[m_next].step.frame <= frame; ++m_next) {
+        const Event& e = events[m_next];
+        if (e.step.frame < frame)
+            continue; // asked past it (a run that skipped frames)
+        out.push_back(e.step);
+        if (e.dragFrames > 0)
+            m_drag = &e;
+    }
 }

@@ -1,8 +1,8 @@
 #pragma once
 // A scripted run's input: events keyed by frame number, read from a text
-// file (grammar in HostOptions::helpText()). Compound events are expanded
-// here, so the host only replays single steps: a drag becomes a touch down,
-// one move a frame and a touch up.
+// file (grammar in HostOptions::helpText()). The host replays single steps:
+// a drag becomes a touch down, one move a frame and a touch up, expanded by
+// the Cursor as the frames come (a script of long drags stays small).
 
 #include <cstdint>
 #include <string>
@@ -23,16 +23,53 @@ struct ScriptStep {
 class InputScript {
 public:
     struct Parsed;
+    class Cursor;
+
+    /// Frames past this are refused: about 190 days of play at 60 fps, far
+    /// from any overflow of a frame number plus a drag's length.
+    static constexpr std::int64_t kMaxFrame = 1'000'000'000;
+    /// Scripts past this many lines are refused.
+    static constexpr std::int64_t kMaxLines = 10'000'000;
+
     /// Reads a whole script; `fileName` only labels messages ("file:line: why").
     [[nodiscard]] static Parsed parse(std::string_view text, const std::string& fileName);
 
-    /// Every step in delivery order: by frame, then by script order.
-    [[nodiscard]] const std::vector<ScriptStep>& steps() const { return m_steps; }
+    /// Every step in delivery order (by frame, then by script order), drags
+    /// expanded: for tests and short scripts. A run replays through a
+    /// Cursor, which expands a drag only as it plays.
+    [[nodiscard]] std::vector<ScriptStep> steps() const;
+    /// Events stored: at most two a script line, whatever the drags' lengths.
+    [[nodiscard]] std::size_t size() const { return m_events.size(); }
     /// Frame of the last step, 0 for an empty script.
-    [[nodiscard]] std::int64_t lastFrame() const { return m_steps.empty() ? 0 : m_steps.back().frame; }
+    [[nodiscard]] std::int64_t lastFrame() const { return m_lastFrame; }
 
 private:
-    std::vector<ScriptStep> m_steps;
+    /// One script line's worth: a step, or a whole drag (kind TouchDown
+    /// with `dragFrames` > 0, ending at `toX`, `toY`).
+    struct Event {
+        ScriptStep step;
+        int dragFrames = 0;
+        float toX = 0, toY = 0;
+    };
+    friend class LineReader;
+
+    std::vector<Event> m_events; //!< in script (and so frame) order
+    std::int64_t m_lastFrame = 0;
+};
+
+/// Hands out a script's steps frame by frame, expanding the one drag in
+/// progress as it goes, so a script's memory stays proportional to its text.
+class InputScript::Cursor {
+public:
+    explicit Cursor(const InputScript& script) : m_script(script) {}
+    /// Appends the steps of `frame` to `out`, in delivery order. Frames are
+    /// asked for in increasing order.
+    void stepsAt(std::int64_t frame, std::vector<ScriptStep>& out);
+
+private:
+    const InputScript& m_script;
+    std::size_t m_next = 0;           //!< next event not yet started
+    const Event* m_drag = nullptr;    //!< the drag whose moves are still to come
 };
 
 struct InputScript::Parsed {

@@ -1,42 +1,52 @@
 #include "host/WindowArgs.hpp"
 
+#include "host/HostOptionTable.hpp"
+
 WindowArgs WindowArgs::extract(std::vector<std::string>& args)
 {
     WindowArgs w;
     std::vector<std::string> rest;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--stats") {
-            w.stats = true;
-        } else if (a == "--software") {
-            w.software = true;
-        } else if (a == "--screenshot" || a.rfind("--screenshot=", 0) == 0) {
-            std::string value;
-            if (a == "--screenshot") {
-                if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
-                    w.error = "--screenshot needs a file name";
-                    continue;
-                }
-                value = args[++i];
-            } else {
-                value = a.substr(13);
-            }
-            if (value.empty())
-                w.error = "--screenshot needs a file name";
-            w.screenshot = value;
-        } else {
+        const std::size_t eq = a.find('=');
+        const std::string name = a.starts_with("--") && eq != std::string::npos ? a.substr(0, eq) : a;
+        const HostOption* spec = HostOptionTable::find(name);
+        if (!spec || !spec->window) {
             rest.push_back(a);
+            // A common option's value stays with it, even one that looks like a window option's name.
+            if (spec && spec->value && eq == std::string::npos && i + 1 < args.size() &&
+                HostOptionTable::isValue(args[i + 1]))
+                rest.push_back(args[++i]);
+            continue;
         }
+        const auto fail = [&](const char* why) {
+            if (w.error.empty())
+                w.error = name + ": " + why;
+        };
+        std::string value;
+        if (!spec->value) {
+            if (eq != std::string::npos)
+                fail("takes no value");
+        } else if (eq != std::string::npos) {
+            value = a.substr(eq + 1);
+        } else if (i + 1 < args.size() && HostOptionTable::isValue(args[i + 1])) {
+            value = args[++i];
+        }
+        if (spec->value && value.empty())
+            fail("needs a file name");
+        if (name == "--stats")
+            w.stats = true;
+        else if (name == "--software")
+            w.software = true;
+        else
+            w.screenshot = value;
     }
     args = std::move(rest);
     return w;
 }
 
-const char* WindowArgs::helpText()
+std::string WindowArgs::helpText()
 {
-    return "Window options (not with --headless):\n"
-           "  --screenshot FILE  with --frames N: write a PNG of the window after frame N, then exit\n"
-           "  --stats            print the frame time and its rendering part once a second\n"
-           "  --software         draw with SDL's software renderer instead of the GPU\n"
+    return "Window options (not with --headless):\n" + HostOptionTable::help(true) +
            "In the window: the left mouse button is the finger; Escape or Backspace is the back key.\n";
 }

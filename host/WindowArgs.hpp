@@ -17,6 +17,6 @@ struct WindowArgs {
     /// Removes the window options from `args` (in place) and returns them.
     [[nodiscard]] static WindowArgs extract(std::vector<std::string>& args);
     /// Help lines for the window options.
-    [[nodiscard]] static const char* helpText();
+    [[nodiscard]] static std::string helpText();
     [[nodiscard]] bool any() const { return !screenshot.empty() || stats || software; }
 };

@@ -110,14 +110,16 @@ int WindowRun::run()
     engine::sdl2::FrameStats stats;
     pacer.start(backend.now());
     double frameStart = backend.now();
-    const std::vector<ScriptStep>& steps = m_script.steps();
-    std::size_t next = 0;
+    InputScript::Cursor cursor(m_script);
+    std::vector<ScriptStep> due;
     bool shotRequested = false;
     for (std::int64_t frame = 1; !engine::exitRequested(); ++frame) {
         if (m_options.frames && frame > *m_options.frames)
             break;
-        for (; next < steps.size() && steps[next].frame == frame; ++next)
-            apply(backend, host, steps[next]);
+        due.clear();
+        cursor.stepsAt(frame, due);
+        for (const ScriptStep& s : due)
+            apply(backend, host, s);
         if (!m_window.screenshot.empty() && m_options.frames && frame == *m_options.frames) {
             backend.requestScreenshot(m_window.screenshot);
             shotRequested = true;

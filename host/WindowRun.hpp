@@ -28,9 +28,10 @@ public:
     [[nodiscard]] static bool available();
 
 private:
-    const HostOptions& m_options;
-    const WindowArgs& m_window;
-    const InputScript& m_script;
+    // Read only by the window backend's build; a build without it keeps them.
+    [[maybe_unused]] const HostOptions& m_options;
+    [[maybe_unused]] const WindowArgs& m_window;
+    [[maybe_unused]] const InputScript& m_script;
     std::function<void()> m_start;
-    std::ostream& m_out;
+    [[maybe_unused]] std::ostream& m_out;
 };

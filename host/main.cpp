@@ -9,15 +9,35 @@
 #include "host/WindowRun.hpp"
 
 #include "battle/waves/WaveDump.hpp"
+#include "engine/Files.hpp"
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
+
+/// Why the game could not keep its save in `dir` (created if missing), or "".
+std::string writableFolderProblem(const std::string& dir)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec)
+        return ec.message();
+    if (!std::filesystem::is_directory(dir, ec))
+        return "not a directory";
+    const std::string probe = (std::filesystem::path(dir) / ".dunmare-write-check").string();
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return std::strerror(errno);
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return {};
+}
 
 int usageError(const std::string& message)
 {
@@ -55,16 +75,23 @@ int main(int argc, char** argv)
             return usageError("--resources: no such directory '" + options.resources + "'");
         std::cerr << "dunmare: the asset package " << options.resources
                   << " is missing (build the asset_package target); assets show as placeholders\n";
+    } else if (::access(options.resources.c_str(), R_OK | X_OK) != 0) {
+        return usageError("--resources: cannot read the directory '" + options.resources + "'");
     }
+
+    // The save is the only file the game writes: a folder it cannot write
+    // would lose the whole play silently, so it is refused before the start.
+    const std::string saveDir = options.saveDir ? *options.saveDir : engine::Files::writablePath();
+    if (const std::string why = writableFolderProblem(saveDir); !why.empty())
+        return usageError("cannot save in '" + saveDir + "': " + why);
 
     InputScript script;
     if (options.scriptFile) {
-        std::ifstream in(*options.scriptFile, std::ios::binary);
-        if (!in)
-            return usageError("--script: cannot read '" + *options.scriptFile + "': " + std::strerror(errno));
-        std::ostringstream text;
-        text << in.rdbuf();
-        InputScript::Parsed p = InputScript::parse(text.str(), *options.scriptFile);
+        const auto bytes = engine::Files::readFile(*options.scriptFile);
+        if (!bytes)
+            return usageError("--script: cannot read '" + *options.scriptFile + "' (not a readable file)");
+        InputScript::Parsed p =
+            InputScript::parse(std::string(bytes->begin(), bytes->end()), *options.scriptFile);
         if (!p.ok())
             return usageError(p.error);
         script = std::move(p.script);

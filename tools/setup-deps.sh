@@ -4,9 +4,9 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build pkg-config make
+  g++ clang cmake ninja-build pkg-config make
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  zlib1g-dev libfreetype-dev
+  zlib1g-dev libpugixml-dev libfreetype-dev
   openjdk-17-jdk-headless
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   fonts-nanum fonts-nanum-extra fonts-ipafont-gothic

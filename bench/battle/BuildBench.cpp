@@ -7,40 +7,22 @@
 #include "data/GameFile.hpp"
 #include "data/PublicValue.hpp"
 
-#include "engine/Application.hpp"
-#include "engine/Director.hpp"
+#include "bench/BenchSupport.hpp"
+
 #include "engine/Random.hpp"
-#include "engine/Scene.hpp"
-#include "engine/View.hpp"
 #include "engine/backend/headless/HeadlessHost.hpp"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 
 namespace {
 
-class BuildBenchApp : public engine::Application {
-public:
-    bool launched() override
-    {
-        engine::Director::setView(engine::View::make("bench"));
-        engine::Director::view()->setDesignSize(540, 960);
-        engine::Director::start(engine::Scene::make());
-        return true;
-    }
-};
-
 void battleBuild(benchmark::State& state)
 {
-    const auto dir = std::filesystem::temp_directory_path() / "battle-bench";
-    std::filesystem::create_directories(dir / "save");
-    engine::HeadlessHost host(DUNMARE_PACKAGE_DIR, (dir / "save").string(), [] { new BuildBenchApp; });
+    engine::HeadlessHost host(DUNMARE_PACKAGE_DIR, bench::saveDir("battle-bench"), [] { new bench::BenchApp; });
     host.launch();
-    GameFile* file = GameFile::callFile();
-    file->resetToDefaults();
-    file->setTutoreal(-1);
+    bench::freshSave();
     engine::Random::reseed(5489);
     // Defence Nomal act 5 stage 10: the largest fixed wave table and a boss stage.
     PublicValue::callValue()->setBettleStageInfo(0, 0, 5, 10);

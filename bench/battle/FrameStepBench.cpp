@@ -8,29 +8,14 @@
 #include "data/GameFile.hpp"
 #include "data/PublicValue.hpp"
 
-#include "engine/Application.hpp"
-#include "engine/Director.hpp"
+#include "bench/BenchSupport.hpp"
+
 #include "engine/Random.hpp"
-#include "engine/Scene.hpp"
-#include "engine/View.hpp"
 #include "engine/backend/headless/HeadlessHost.hpp"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
 namespace {
-
-class FrameBenchApp : public engine::Application {
-public:
-    bool launched() override
-    {
-        engine::Director::setView(engine::View::make("bench"));
-        engine::Director::view()->setDesignSize(540, 960);
-        engine::Director::start(engine::Scene::make());
-        return true;
-    }
-};
 
 constexpr int kFramesToMidBattle = 112 + 30 * 60; // ready and go, then 30 s of play
 
@@ -50,13 +35,9 @@ ShootingGame* midBattle(engine::HeadlessHost& host)
 
 void frameStepTypical(benchmark::State& state)
 {
-    const auto dir = std::filesystem::temp_directory_path() / "battle-frame-bench";
-    std::filesystem::create_directories(dir / "save");
-    engine::HeadlessHost host(DUNMARE_PACKAGE_DIR, (dir / "save").string(), [] { new FrameBenchApp; });
+    engine::HeadlessHost host(DUNMARE_PACKAGE_DIR, bench::saveDir("battle-frame-bench"), [] { new bench::BenchApp; });
     host.launch();
-    GameFile* file = GameFile::callFile();
-    file->resetToDefaults();
-    file->setTutoreal(-1);
+    bench::freshSave();
     PublicValue::callValue()->setBettleStageInfo(0, 0, 2, 5);
     ShootingGame* game = midBattle(host);
     int frames = 0;

@@ -8,13 +8,13 @@
 // draw list). Engine/ChildByTag6144 and Engine/ChildByTag1024:
 // childWithTag on a layer of that many children (constant time: the two agree).
 
+#include "bench/BenchSupport.hpp"
+
 #include "engine/Actions.hpp"
-#include "engine/Application.hpp"
 #include "engine/Director.hpp"
 #include "engine/Layer.hpp"
 #include "engine/Scene.hpp"
 #include "engine/Sprite.hpp"
-#include "engine/View.hpp"
 #include "engine/backend/headless/HeadlessHost.hpp"
 
 #include <benchmark/benchmark.h>
@@ -25,21 +25,10 @@
 
 namespace {
 
-class BenchApp : public engine::Application {
-public:
-    bool launched() override
-    {
-        engine::Director::setView(engine::View::make("bench"));
-        engine::Director::view()->setDesignSize(540, 960);
-        engine::Director::start(engine::Scene::make());
-        return true;
-    }
-};
-
 std::unique_ptr<engine::HeadlessHost> makeHost()
 {
     const auto dir = std::filesystem::temp_directory_path() / "engine-bench";
-    auto host = std::make_unique<engine::HeadlessHost>(dir.string(), (dir / "save").string(), [] { new BenchApp; });
+    auto host = std::make_unique<engine::HeadlessHost>(dir.string(), (dir / "save").string(), [] { new bench::BenchApp; });
     host->launch();
     return host;
 }

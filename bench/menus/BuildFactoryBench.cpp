@@ -10,66 +10,44 @@
 #include "data/GameFile.hpp"
 #include "data/StageInformation.hpp"
 
-#include "engine/Application.hpp"
-#include "engine/Director.hpp"
+#include "bench/BenchSupport.hpp"
+
 #include "engine/Random.hpp"
-#include "engine/Scene.hpp"
-#include "engine/View.hpp"
 #include "engine/backend/headless/HeadlessHost.hpp"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
 namespace {
 
-class FactoryBenchApp : public engine::Application {
-public:
-    bool launched() override
-    {
-        engine::Director::setView(engine::View::make("bench"));
-        engine::Director::view()->setDesignSize(540, 960);
-        GameFile* save = GameFile::callFile();
-        save->resetToDefaults();
-        save->setTutoreal(-1);
-        for (int id = 0; id < kDummyKinds; ++id) {
-            DummyInfo d = StageInformation::makeTemplate(id, 0);
-            d.copies = id % 7;
-            d.level = 1 + id * 3;
-            save->setDummyInfo(id, d);
-            save->setDummyInven(id, id);
-        }
-        for (int e = 0; e < MainMenuFactory::kEquipmentSlots; ++e) {
-            EquipmentInfo q = save->getEquipmentInfo(e);
-            q.copies = e % 4;
-            q.level = e;
-            save->setEquipmentInfo(e, q);
-            save->setEquipmentInven(e, e);
-        }
-        save->setTeam(0, 0, 3);
-        save->setProcureTeamIdx(0, 0);
-        m_hub = MainUI::create();
-        engine::Scene* scene = engine::Scene::make();
-        scene->addChild(m_hub);
-        engine::Director::start(scene);
-        return true;
+/// Every character and every piece of equipment in the inventory.
+void fillInventory(GameFile& save)
+{
+    for (int id = 0; id < kDummyKinds; ++id) {
+        DummyInfo d = StageInformation::makeTemplate(id, 0);
+        d.copies = id % 7;
+        d.level = 1 + id * 3;
+        save.setDummyInfo(id, d);
+        save.setDummyInven(id, id);
     }
-    [[nodiscard]] MainUI* hub() const { return m_hub; }
-
-private:
-    MainUI* m_hub = nullptr;
-};
+    for (int e = 0; e < MainMenuFactory::kEquipmentSlots; ++e) {
+        EquipmentInfo q = save.getEquipmentInfo(e);
+        q.copies = e % 4;
+        q.level = e;
+        save.setEquipmentInfo(e, q);
+        save.setEquipmentInven(e, e);
+    }
+    save.setTeam(0, 0, 3);
+    save.setProcureTeamIdx(0, 0);
+}
 
 void buildFactory(benchmark::State& state)
 {
-    const auto dir = std::filesystem::temp_directory_path() / "factory-bench";
-    std::filesystem::create_directories(dir / "save");
-    FactoryBenchApp* app = nullptr;
-    engine::HeadlessHost host(DUNMARE_PACKAGE_DIR, (dir / "save").string(), [&app] { app = new FactoryBenchApp; });
+    MainUI* hub = nullptr;
+    engine::HeadlessHost host(DUNMARE_PACKAGE_DIR, bench::saveDir("factory-bench"),
+                              [&hub] { new bench::BenchApp(bench::hubScene(hub, fillInventory)); });
     host.launch();
     engine::Random::reseed(5489);
     host.step();
-    MainUI* hub = app->hub();
     for (auto _ : state) {
         hub->funcDownMenuBox(MainUIDate::MU_FACTORY);
         MainMenuFactory* factory = hub->factory();
@@ -77,11 +55,7 @@ void buildFactory(benchmark::State& state)
         factory->funcTitleMenu(MainMenuFactoryDate::MS_DUMMY);
         host.step();
         benchmark::DoNotOptimize(factory);
-        state.PauseTiming();
-        hub->funcDownMenuBox(MainUIDate::MU_BATTLE);
-        host.step(); // the factory is released
-        host.clearLog();
-        state.ResumeTiming();
+        bench::backToLobby(state, *hub, host);
     }
 }
 

@@ -6,59 +6,42 @@
 
 #include "data/GameFile.hpp"
 
-#include "engine/Application.hpp"
-#include "engine/Director.hpp"
+#include "bench/BenchSupport.hpp"
+
 #include "engine/Random.hpp"
-#include "engine/Scene.hpp"
-#include "engine/View.hpp"
 #include "engine/backend/headless/HeadlessHost.hpp"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
 namespace {
 
-MainUI* gHub = nullptr;
-
-class TroopsBenchApp : public engine::Application {
-public:
-    bool launched() override
-    {
-        engine::Director::setView(engine::View::make("bench"));
-        engine::Director::view()->setDesignSize(540, 960);
-        GameFile* save = GameFile::callFile();
-        save->resetToDefaults();
-        save->setTutoreal(-1);
-        for (int i = 0; i < 30; ++i) {
-            save->setDummyInven(i, i);
-            DummyInfo d = save->getDummyInfo(i);
-            d.level = 1 + i;
-            d.property = i % 3;
-            d.type = i % 6;
-            d.copies = 0;
-            save->setDummyInfo(i, d);
-        }
-        save->setTeam(0, 0, 3);
-        save->setTeam(1, 0, 4);
-        save->setProcureTeamIdx(0, 1);
-        engine::Scene* scene = engine::Scene::make();
-        gHub = scene->addChild(MainUI::create());
-        engine::Director::start(scene);
-        return true;
+/// A full inventory: 30 characters of every property and type, two of them in teams.
+void fillInventory(GameFile& save)
+{
+    for (int i = 0; i < 30; ++i) {
+        save.setDummyInven(i, i);
+        DummyInfo d = save.getDummyInfo(i);
+        d.level = 1 + i;
+        d.property = i % 3;
+        d.type = i % 6;
+        d.copies = 0;
+        save.setDummyInfo(i, d);
     }
-};
+    save.setTeam(0, 0, 3);
+    save.setTeam(1, 0, 4);
+    save.setProcureTeamIdx(0, 1);
+}
 
 void buildTroops(benchmark::State& state)
 {
-    const auto dir = std::filesystem::temp_directory_path() / "troops-bench";
-    std::filesystem::create_directories(dir / "save");
-    engine::HeadlessHost host(DUNMARE_PACKAGE_DIR, (dir / "save").string(), [] { new TroopsBenchApp; });
+    MainUI* hub = nullptr;
+    engine::HeadlessHost host(DUNMARE_PACKAGE_DIR, bench::saveDir("troops-bench"),
+                              [&hub] { new bench::BenchApp(bench::hubScene(hub, fillInventory)); });
     host.launch();
     host.step();
     engine::Random::reseed(5489);
     for (auto _ : state) {
-        MainMenuTroops* troops = gHub->addChild(engine::make<MainMenuTroops>(gHub));
+        MainMenuTroops* troops = hub->addChild(engine::make<MainMenuTroops>(hub));
         troops->funcTitleMenu(1); // the full list, every row built
         host.step();
         benchmark::DoNotOptimize(troops);

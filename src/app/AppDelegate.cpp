@@ -1,6 +1,8 @@
 #include "app/AppDelegate.hpp"
 
+#include "app/JniRet.hpp"
 #include "app/SceneSwitch.hpp"
+#include "data/StageInformation.hpp"
 #include "engine/Audio.hpp"
 #include "engine/Director.hpp"
 #include "engine/Log.hpp"
@@ -43,6 +45,8 @@ bool AppDelegate::launched()
     engine::Director::setFrameInterval(1.0 / 60.0);
     const engine::Size full = GameUtil::getFullSize();
     engine::Director::view()->setDesignSize(full.width, full.height, engine::View::Fit::ShowAll);
+    // The Java side's start call has set the language; the character templates are named in it.
+    StageInformation::setLanguage(sJniRet.languageIndex());
     sceneSwitch(GS_LOGO, true);
     return true;
 }

@@ -5,8 +5,6 @@
 #include "data/GameFile.hpp"
 #include "data/PublicValue.hpp"
 
-#include <cstdio>
-
 namespace {
 
 constexpr int kRescue = 2;
@@ -79,18 +77,3 @@ void BattleResult::stageLabel(int main, int mag, int stage, int rescueCntBefore,
     second = stage;
 }
 
-char* BattleResult::funcNumber(int n, char* buf, std::size_t size)
-{
-    if (buf == nullptr || size == 0)
-        return buf;
-    if (n < 1000)
-        std::snprintf(buf, size, "%d", n);
-    else if (n <= 999999)
-        std::snprintf(buf, size, "%d,%03d", n / 1000, n % 1000);
-    else if (n <= 999999999)
-        std::snprintf(buf, size, "%d,%03d,%03d", n / 1000000, n / 1000 % 1000, n % 1000);
-    else
-        std::snprintf(buf, size, "%d,%03d,%03d,%03d", n / 1000000000, n / 1000000 % 1000, n / 1000 % 1000,
-                      n % 1000);
-    return buf;
-}

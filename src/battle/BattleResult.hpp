@@ -1,7 +1,7 @@
 #pragma once
 // The rules behind the result and game-over screens: which buttons they
 // show, what retry, next and continue cost and do to the save and the
-// selection, the header label and the thousands format.
+// selection, and the header label.
 //
 // Retry and next charge keys; continue charges Qel. A refused next leaves the
 // selection on the stage just played, so a later retry replays and charges
@@ -48,11 +48,6 @@ public:
     /// The two numbers of the "%d-%d" header: act + 1 and stage for Defence
     /// and Attack, group R / 5 + 1 and stage for Rescue (R before the win).
     static void stageLabel(int main, int mag, int stage, int rescueCntBefore, int& first, int& second);
-
-    /// n with thousands separators ("%d", "%d,%03d", ...) into buf of size
-    /// bytes (always terminated, cut to fit); returns buf. Negative numbers
-    /// are written plainly.
-    static char* funcNumber(int n, char* buf, std::size_t size);
 };
 
 // Example: the retry button of the won screen.

@@ -16,7 +16,6 @@ constexpr int kCounterRescue = 6; // + rescue sub-mode
 constexpr int kCounterAllWins = 9;
 constexpr int kTrackEmergency = 1;
 
-constexpr int kTracks = 6;
 constexpr int kFlagActs = 9;
 constexpr int kFlagStages = 16;
 

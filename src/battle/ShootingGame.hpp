@@ -31,7 +31,8 @@
 #include "battle/BattleRules.hpp"
 #include "battle/SweepVolleys.hpp"
 #include "battle/CollisionPass.hpp"
-#include "battle/WaveSlot.hpp"
+#include "battle/waves/WaveSlot.hpp"
+#include "media/GameUtil.hpp"
 
 #include "engine/KeyCode.hpp"
 #include "engine/Layer.hpp"
@@ -271,7 +272,7 @@ public:
     template <std::size_t N>
     static char* funcNumber(int n, char (&buf)[N])
     {
-        return BattleResult::funcNumber(n, buf, N);
+        return GameUtil::funcNumber(n, buf, N);
     }
 
     // --- the battle's ring entries ------------------------------------------

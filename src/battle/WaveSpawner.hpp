@@ -5,7 +5,7 @@
 // beyond the period is dropped, so spawns fall on whole frames. Timers start
 // at 4.0 s: a slot first spawns about max(0, period - 4) s after "go".
 
-#include "battle/WaveSlot.hpp"
+#include "battle/waves/WaveSlot.hpp"
 
 class WaveSpawner {
 public:

@@ -445,7 +445,11 @@ int GameFile::getSelectTeam(int mode, int sub) const
     return within(mode, kSelectTeamRows) && within(sub, kSubModes) ? checked(data->selectTeam[mode][sub], 0, kTeams - 1, 0) : 0;
 }
 void GameFile::setTeamCnt(int v) { data->teamCnt = v; }
-int GameFile::getTeamCnt() const { return data->teamCnt; }
+int GameFile::getTeamCnt() const
+{
+    // Used as a list length: a stored 10^6 would build a million rows, 0 a lobby without a team.
+    return std::clamp(data->teamCnt, 1, kTeams);
+}
 void GameFile::setDummyOrder(int v) { data->dummyOrder = v; }
 int GameFile::getDummyOrder() const { return checked(data->dummyOrder, 0, kDummyOrders - 1, kDefaultDummyOrder); }
 

@@ -134,7 +134,7 @@ public:
     void setSelectTeam(int mode, int sub, int team);
     [[nodiscard]] int getSelectTeam(int mode, int sub) const; //!< team 0..7, else 0
     void setTeamCnt(int v);
-    [[nodiscard]] int getTeamCnt() const;
+    [[nodiscard]] int getTeamCnt() const;                     //!< 1..8, whatever is stored
     void setDummyOrder(int v);
     [[nodiscard]] int getDummyOrder() const;                  //!< 0..12, else 9
 

@@ -8,8 +8,8 @@
 #include "data/PublicValue.hpp"
 
 #include "data/GameFile.hpp"
+#include "data/GameRandom.hpp"
 #include "data/PropertyRuleTable.hpp"
-#include "media/GameUtil.hpp"
 
 #include <algorithm>
 #include <array>
@@ -129,11 +129,11 @@ int drawProperty(const PropertyDraw& d, int stage)
     case PropertyDraw::Kind::StageMod3:
         return static_cast<int>(((std::int64_t{stage} + d.a) % 3 + 3) % 3);
     case PropertyDraw::Kind::Uniform:
-        return GameUtil::randomInt(d.a, d.b);
+        return GameRandom::randomInt(d.a, d.b);
     case PropertyDraw::Kind::Below:
-        return GameUtil::randomInt(0, d.a) < d.b ? d.pass : drawProperty(*d.otherwise, stage);
+        return GameRandom::randomInt(0, d.a) < d.b ? d.pass : drawProperty(*d.otherwise, stage);
     case PropertyDraw::Kind::Above:
-        return GameUtil::randomInt(0, d.a) > d.b ? d.pass : drawProperty(*d.otherwise, stage);
+        return GameRandom::randomInt(0, d.a) > d.b ? d.pass : drawProperty(*d.otherwise, stage);
     }
     return -1;
 }

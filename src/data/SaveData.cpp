@@ -1,8 +1,8 @@
 #include "data/SaveData.hpp"
 
+#include "data/GameRandom.hpp"
 #include "data/StageInformation.hpp"
 #include "data/SupplyRewardTable.hpp"
-#include "media/GameUtil.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -125,9 +125,9 @@ void SaveData::setBettleGiftKind(int k)
     if (k < 0 || k >= kSupplyWarehouseCount)
         return;
     for (int i = 0; i < kSupplyRewardsPerWarehouse; ++i) {
-        int kind = GameUtil::randomInt(0, kSupplyRewardKindCount - 1);
+        int kind = GameRandom::randomInt(0, kSupplyRewardKindCount - 1);
         if (isRareReward(kind))
-            kind = GameUtil::randomInt(0, kSupplyRewardKindCount - 1);
+            kind = GameRandom::randomInt(0, kSupplyRewardKindCount - 1);
         bettleGiftKind[k][i] = kind;
     }
 }
@@ -149,5 +149,5 @@ int SaveData::funcGiftGive(int kind, int k) const
 {
     if (kind < 0 || kind >= kSupplyRewardKindCount || k < 0 || k >= kSupplyWarehouseCount)
         return 0;
-    return GameUtil::randomInt(rewardMin[kind][k], rewardMax[kind][k]);
+    return GameRandom::randomInt(rewardMin[kind][k], rewardMax[kind][k]);
 }

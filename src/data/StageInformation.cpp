@@ -1,11 +1,17 @@
 #include "data/StageInformation.hpp"
 
-#include "app/JniRet.hpp"
 #include "data/DummyTemplateTable.hpp"
 #include "data/GameFile.hpp"
 #include "data/SaveData.hpp"
 
+#include <atomic>
 #include <cstring>
+
+namespace {
+
+std::atomic<int> gLanguage{0};
+
+} // namespace
 
 StageInformation* StageInformation::callValue()
 {
@@ -13,6 +19,8 @@ StageInformation* StageInformation::callValue()
     static StageInformation* const instance = new StageInformation();
     return instance;
 }
+
+void StageInformation::setLanguage(int language) { gLanguage.store(language, std::memory_order_relaxed); }
 
 StageInformation::StageInformation()
 {
@@ -32,7 +40,7 @@ void StageInformation::initStageProperty()
 
 void StageInformation::initDummyInfo()
 {
-    const int language = sJniRet.languageIndex();
+    const int language = gLanguage.load(std::memory_order_relaxed);
     for (int id = 0; id < kDummyTemplateCount; ++id)
         templates[id] = makeTemplate(id, language);
 }

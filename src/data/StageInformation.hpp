@@ -4,8 +4,9 @@
 // gains of character and aircraft upgrades.
 //
 // Built once on the first callValue() and never changed or destroyed. The
-// templates' names take the language the exchange record holds at that
-// moment (only Korean names are written; other languages give "").
+// templates' names take the language last given to setLanguage() (the
+// app gives the Java side's language at launch; only Korean names are written,
+// other languages give "").
 
 #include "data/DummyInfo.hpp"
 
@@ -18,6 +19,10 @@ public:
 
     StageInformation(const StageInformation&) = delete;
     StageInformation& operator=(const StageInformation&) = delete;
+
+    /// The language (0..2, else Korean) of the templates' names, used when
+    /// the instance is built.
+    static void setLanguage(int language);
 
     /// A copy of the template of character id 0..29. Any other id gives the
     /// record of a character never owned (see SaveData::freshDummyInfo).

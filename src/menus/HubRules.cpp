@@ -2,26 +2,6 @@
 
 #include "text/MainMenuShopDate.hpp"
 
-#include <cstdio>
-
-const char* HubRules::formatNumber(int v, char* buf, std::size_t size)
-{
-    if (buf == nullptr || size == 0) {
-        return buf;
-    }
-    if (v < 1000) {
-        std::snprintf(buf, size, "%d", v);
-    } else if (v < 1000000) {
-        std::snprintf(buf, size, "%d,%03d", v / 1000, v % 1000);
-    } else if (v < 1000000000) {
-        std::snprintf(buf, size, "%d,%03d,%03d", v / 1000000, v / 1000 % 1000, v % 1000);
-    } else {
-        std::snprintf(buf, size, "%d,%03d,%03d,%03d", v / 1000000000, v / 1000000 % 1000, v / 1000 % 1000,
-                      v % 1000);
-    }
-    return buf;
-}
-
 int HubRules::popupUnitPrice(MainUIDate::PopupState state)
 {
     if (state == MainUIDate::PS_DUMMY_BUY) {

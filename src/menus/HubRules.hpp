@@ -1,8 +1,9 @@
 #pragma once
-// The hub's rules of numbers: thousands groups, the popup's quantity arrows
+// The hub's rules of numbers: the room of a thousands-grouped number, the popup's quantity arrows
 // and the top bar's experience fill. Kept apart from the hub's nodes so that
 // they can be checked alone; `MainUI` calls them.
 
+#include "media/GameUtil.hpp"
 #include "text/MainUIDate.hpp"
 
 #include <cstddef>
@@ -11,13 +12,8 @@ class HubRules {
 public:
     HubRules() = delete;
 
-    /// Room for any int with its groups ("-2147483648", "2,147,483,647") and the NUL.
-    static constexpr std::size_t kNumberChars = 16;
-
-    /// Writes v into buf (at most `size` bytes, always terminated) with
-    /// thousands groups from 1,000 on; values below 1,000, negative ones
-    /// included, are plain ("-1500"). Returns buf.
-    static const char* formatNumber(int v, char* buf, std::size_t size);
+    /// Room for any number of GameUtil::funcNumber.
+    static constexpr std::size_t kNumberChars = GameUtil::kNumberChars;
 
     /// Qel price of one unit of a quantity popup: 100 for a dummy, else the
     /// shop's item box price (kinds 6..14); 0 for kinds without a price.

@@ -83,11 +83,11 @@ public:
     /// Re-reads keys, Qel and money into the top bar.
     void funcUpUINumberUpdate();
     /// v with thousands groups into buf (`size` bytes, always terminated); returns buf.
-    static const char* funcNumber(int v, char* buf, std::size_t size) { return HubRules::formatNumber(v, buf, size); }
+    static const char* funcNumber(int v, char* buf, std::size_t size) { return GameUtil::funcNumber(v, buf, size); }
     template <std::size_t N>
     static const char* funcNumber(int v, char (&buf)[N])
     {
-        return HubRules::formatNumber(v, buf, N);
+        return GameUtil::funcNumber(v, buf, N);
     }
     /// A toast: a dark band with the text, in and out in 1.4 s. Toasts overlap.
     void funcMsg(const char* text);

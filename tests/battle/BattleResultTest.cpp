@@ -39,26 +39,6 @@ TEST(ResultButtons, NextIsAbsentAtTheLastStageOfAnAct)
     EXPECT_FALSE(BattleResult::hasNextButton(2, 1, 5));
 }
 
-TEST(ResultNumbers, ThousandsSeparators)
-{
-    struct Case {
-        int n;
-        const char* text;
-    };
-    const Case cases[] = {
-        {0, "0"},           {999, "999"},           {1000, "1,000"},           {1005, "1,005"},
-        {999999, "999,999"}, {1000000, "1,000,000"}, {1234567, "1,234,567"}, {999999999, "999,999,999"},
-        {1000000000, "1,000,000,000"}, {INT_MAX, "2,147,483,647"}, {-5, "-5"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.n);
-        char buf[32];
-        EXPECT_STREQ(BattleResult::funcNumber(c.n, buf, sizeof buf), c.text);
-    }
-    char small[6];
-    EXPECT_STREQ(BattleResult::funcNumber(1234567, small, sizeof small), "1,234") << "cut to fit, terminated";
-}
-
 TEST(ResultHeader, ActStageOrRescueGroup)
 {
     int a = 0;

@@ -18,8 +18,6 @@
 namespace battletest {
 namespace {
 
-constexpr float kDt = 1.0f / 60.0f;
-
 // A battle after "go" with an empty field and no critical hits.
 class CombatTest : public BattleTest {
 protected:

@@ -246,6 +246,19 @@ TEST_F(SaveAccessors, StoredIndexesOutOfRangeReadAsEmptyOrDefault)
     EXPECT_EQ(save->getSaveData().dummyInfo[4].giftIdx, 8);
 }
 
+TEST_F(SaveAccessors, StoredTeamCountReadsWithinOneToEightTeams)
+{
+    struct Case {
+        int stored, read;
+    };
+    const Case cases[] = {{3, 3}, {1, 1}, {8, 8}, {9, 8}, {1000000, 8}, {INT_MAX, 8}, {0, 1}, {-1, 1}, {INT_MIN, 1}};
+    for (const Case& c : cases) {
+        save->setTeamCnt(c.stored);
+        EXPECT_EQ(save->getTeamCnt(), c.read) << c.stored;
+        EXPECT_EQ(save->getSaveData().teamCnt, c.stored) << "the file keeps what it holds";
+    }
+}
+
 TEST_F(SaveAccessors, FlagsAreStoredAsZeroOrOne)
 {
     save->setGiftCode(5, true);

@@ -2,63 +2,37 @@
 // two aircraft upgrades of which the second is short of money; a character
 // enhanced and then reset. The save left behind is read back.
 
-#include "e2e/HostProcess.hpp"
+#include "e2e/SavedRun.hpp"
 
 #include "data/DummyInfo.hpp"
 #include "data/GameFile.hpp"
 #include "data/QuestRepeatChk.hpp"
 #include "data/StageInformation.hpp"
 
-#include "engine/Files.hpp"
-
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 namespace {
 
 constexpr const char* kFactory = "name=MainMenuFactory ";
 
-void writeSave(const e2e::HostProcess& p, const std::function<void(GameFile&)>& edit)
-{
-    engine::Files::setWritablePath(p.dir() + "/");
-    GameFile* save = GameFile::callFile();
-    save->resetToDefaults();
-    save->setTutoreal(-1);
-    edit(*save);
-    ASSERT_TRUE(save->saveGame());
-}
-
-GameFile& readSave(const e2e::HostProcess& p)
-{
-    engine::Files::setWritablePath(p.dir() + "/");
-    GameFile* save = GameFile::callFile();
-    save->resetToDefaults();
-    save->loadGame();
-    return *save;
-}
-
-e2e::HostResult play(const e2e::HostProcess& p, const std::string& script, const std::string& frames,
-                     const std::string& dumps)
-{
-    return p.run({"--headless", "--seed", "7", "--save-dir", p.dir(), "--frames", frames, "--script",
-                  p.script(script), "--dump-at", dumps});
-}
-
-bool has(const std::string& dump, const std::string& what) { return dump.find(what) != std::string::npos; }
+using e2e::has;
+using e2e::readSave;
+using e2e::runSeeded;
+using e2e::writeSave;
 
 TEST(FactoryRoad, TwoAircraftUpgradesTheSecondShortOfMoney)
 {
     e2e::HostProcess p;
     writeSave(p, [](GameFile& s) { s.addMoney(550 - s.getMoney()); });
     const int spentBefore = readSave(p).getQuestRepeatSave().word[kRepeatMoneySpent];
-    const e2e::HostResult r = play(p,
-                                   "220 tap 270 480\n" // title: into the hub
-                                   "240 tap 225 53\n"  // the factory, aircraft page
-                                   "260 tap 270 320\n" // upgrade: 550 paid
-                                   "280 tap 270 320\n", // again: 550 more needed
-                                   "300", "250,270,290");
+    const e2e::HostResult r = runSeeded(p,
+                                        "220 tap 270 480\n" // title: into the hub
+                                        "240 tap 225 53\n"  // the factory, aircraft page
+                                        "260 tap 270 320\n" // upgrade: 550 paid
+                                        "280 tap 270 320\n", // again: 550 more needed
+                                        "300", "250,270,290");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(has(r.dumpAt(250), kFactory)) << r.dumpAt(250);
     EXPECT_TRUE(has(r.dumpAt(250), "text=\"공격력 : 10 ->\"")) << r.dumpAt(250);
@@ -88,16 +62,16 @@ TEST(FactoryRoad, CharacterEnhancedThenReset)
     });
     const DummyInfo start = readSave(p).getDummyInfo(0);
     const float attackStep = StageInformation::callValue()->upgradDummyAttack(0);
-    const e2e::HostResult r = play(p,
-                                   "220 tap 270 480\n"
-                                   "240 tap 225 53\n"
-                                   "260 tap 484 765\n" // page 2: dummy enhancement
-                                   "280 tap 55 582\n"  // the first slot: the question
-                                   "300 tap 201 322\n" // yes
-                                   "320 tap 302 712\n" // page 3: reset
-                                   "340 tap 55 582\n"
-                                   "360 tap 201 322\n",
-                                   "380", "290,350,370");
+    const e2e::HostResult r = runSeeded(p,
+                                        "220 tap 270 480\n"
+                                        "240 tap 225 53\n"
+                                        "260 tap 484 765\n" // page 2: dummy enhancement
+                                        "280 tap 55 582\n"  // the first slot: the question
+                                        "300 tap 201 322\n" // yes
+                                        "320 tap 302 712\n" // page 3: reset
+                                        "340 tap 55 582\n"
+                                        "360 tap 201 322\n",
+                                        "380", "290,350,370");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(has(r.dumpAt(290), "더미 : 3개")) << r.dumpAt(290);
     EXPECT_TRUE(has(r.dumpAt(290), "지불금액 : 3,000")) << r.dumpAt(290);

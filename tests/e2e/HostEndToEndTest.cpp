@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <regex>
 #include <sstream>
+
+#include <unistd.h>
 
 namespace {
 
@@ -110,6 +114,8 @@ TEST(HostEndToEnd, BadOptionsAndScriptLinesExitWithStatusTwo)
         {{"--bogus"}, "dunmare: unknown option '--bogus'"},
         {{"--script", bad}, "dunmare: " + bad + ":2: unknown event 'jump'"},
         {{"--script", p.dir() + "/none.txt"}, "dunmare: --script: cannot read '" + p.dir() + "/none.txt'"},
+        {{"--script", p.dir()}, "dunmare: --script: cannot read '" + p.dir() + "'"},
+        {{"--save-dir", "--stats"}, "dunmare: --save-dir: needs a value"},
         {{"--resources", p.dir() + "/nowhere"}, "dunmare: --resources: no such directory"},
     };
     for (const Case& c : cases) {
@@ -119,6 +125,60 @@ TEST(HostEndToEnd, BadOptionsAndScriptLinesExitWithStatusTwo)
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         EXPECT_TRUE(r.out.empty());
     }
+}
+
+TEST(HostEndToEnd, BadFoldersAndHugeScriptsAreRefusedBeforeTheGameStarts)
+{
+    HostProcess p;
+    const std::string file = p.dir() + "/a-file";
+    { std::ofstream(file) << "x"; }
+    const std::string farFrame = p.script("9223372036854775807 tap 1 2\n", "far.txt");
+    const std::string pastLast = p.script("1000000001 back\n", "past.txt");
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    std::vector<Case> cases = {
+        {{"--save-dir", file}, "dunmare: cannot save in '" + file + "'"},
+        {{"--save-dir", file + "/under"}, "dunmare: cannot save in '" + file + "/under'"},
+        {{"--script", farFrame}, "dunmare: " + farFrame + ":1: frame 9223372036854775807 is past the last frame"},
+        {{"--script", pastLast}, "dunmare: " + pastLast + ":1: frame 1000000001 is past the last frame"},
+    };
+    // Permissions do not stop root, so those two cases need another user.
+    if (::geteuid() != 0) {
+        const std::string locked = p.dir() + "/locked";
+        std::filesystem::create_directory(locked);
+        std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        cases.push_back({{"--save-dir", locked}, "dunmare: cannot save in '" + locked + "'"});
+        const std::string hidden = p.dir() + "/hidden";
+        std::filesystem::create_directory(hidden);
+        std::filesystem::permissions(hidden, std::filesystem::perms::owner_write);
+        cases.push_back({{"--resources", hidden}, "dunmare: --resources: cannot read the directory"});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        std::vector<std::string> args = {"--headless", "--frames", "5"};
+        if (c.args[0] != "--save-dir") {
+            args.insert(args.end(), {"--save-dir", p.dir() + "/save"});
+        }
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const HostResult r = p.run(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_TRUE(r.out.empty());
+    }
+
+    // A million lines of long drags and taps plays: expanded only as it goes.
+    std::string big;
+    big.reserve(40u << 20);
+    for (int i = 0; i < 1000000; ++i) {
+        const int frame = 2 + i * 3;
+        big += i % 2 == 0 ? std::to_string(frame) + " tap 270 480\n"
+                          : std::to_string(frame) + " drag 10 10 500 900 2\n";
+    }
+    const HostResult r = p.run({"--headless", "--frames", "30", "--save-dir", p.dir() + "/save", "--script",
+                                p.script(big, "big.txt")});
+    EXPECT_EQ(r.status, 0) << r.err;
 }
 
 TEST(HostEndToEnd, HelpAndWindowQuery)

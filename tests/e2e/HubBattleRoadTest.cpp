@@ -9,57 +9,27 @@
 #include "data/GameFile.hpp"
 #include "menus/MainUI.hpp"
 
-#include "engine/Files.hpp"
-#include "engine/Random.hpp"
-#include "engine/backend/headless/HeadlessHost.hpp"
+#include "support/SavedGameTest.hpp"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-
 namespace {
 
-class HubBattleRoad : public ::testing::Test {
+class HubBattleRoad : public testsupport::SavedGameTest<> {
 protected:
-    void SetUp() override
+    // ... with an aircraft that also wins an unsteered stage.
+    void prepareSave(GameFile& save) override
     {
-        char pattern[] = "/tmp/dunmare-road-XXXXXX";
-        const char* made = ::mkdtemp(pattern);
-        ASSERT_NE(made, nullptr);
-        dir = made;
-        // The save the game will load: tutorials done, the first Emergency
-        // act open, five keys, and an aircraft that outlasts an unsteered stage.
-        engine::Files::setWritablePath(dir.string() + "/");
-        GameFile* save = GameFile::callFile();
-        save->resetToDefaults();
-        save->setTutoreal(-1);
-        save->setMagOpenCnt(0, 1, 0, true);
-        save->setNowKey(5);
-        AirInfo air = save->getAirInfo();
+        testsupport::openFirstEmergencyAct(save);
+        AirInfo air = save.getAirInfo();
         air.attack = 200.0f;
-        air.hp = 100000.0f;
-        save->setAirInfo(air);
-        ASSERT_TRUE(save->saveGame());
-        host = std::make_unique<engine::HeadlessHost>(DUNMARE_PACKAGE_DIR, dir.string());
-        ASSERT_TRUE(host->launch());
-        engine::Random::reseed(20240601);
-    }
-    void TearDown() override
-    {
-        host.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
+        save.setAirInfo(air);
     }
     void tap(engine::Vec2 p, int frames = 20)
     {
         host->tap(p);
         host->step(frames);
     }
-
-    std::filesystem::path dir;
-    std::unique_ptr<engine::HeadlessHost> host;
 };
 
 TEST_F(HubBattleRoad, LobbyIntoAnEmergencyBattleWonWithItsKeyPaid)

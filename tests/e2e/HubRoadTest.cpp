@@ -2,17 +2,14 @@
 // the title into the lobby, a stage row, the team page and the battle; a
 // start refused for too few keys; keys paid for an Emergency stage.
 
-#include "e2e/HostProcess.hpp"
+#include "e2e/SavedRun.hpp"
 
 #include "data/DummyInfo.hpp"
 #include "data/GameFile.hpp"
 #include "data/QuestStageChk.hpp"
 
-#include "engine/Files.hpp"
-
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 namespace {
@@ -22,38 +19,15 @@ constexpr const char* kLobby = "name=MainMenuBettle ";
 constexpr const char* kBattle = "TileMap tex=res/sprite/shooting/mapList/"; // the battle's scrolling map
 constexpr const char* kTooFewKeys = "text=\"열쇠가 부족합니다.\"";
 
-/// Writes the save the run starts from into the scratch directory: a fresh
-/// one with the tutorials done, changed by `edit`.
-void writeSave(const e2e::HostProcess& p, const std::function<void(GameFile&)>& edit)
-{
-    engine::Files::setWritablePath(p.dir() + "/");
-    GameFile* save = GameFile::callFile();
-    save->resetToDefaults();
-    save->setTutoreal(-1);
-    if (edit) {
-        edit(*save);
-    }
-    ASSERT_TRUE(save->saveGame());
-}
-
-/// The save the run left behind.
-GameFile& readSave(const e2e::HostProcess& p)
-{
-    engine::Files::setWritablePath(p.dir() + "/");
-    GameFile* save = GameFile::callFile();
-    save->resetToDefaults();
-    save->loadGame();
-    return *save;
-}
+using e2e::has;
+using e2e::readSave;
+using e2e::writeSave;
 
 e2e::HostResult play(const e2e::HostProcess& p, const std::string& script, const std::string& frames,
                      const std::string& dumps, const std::string& language = "0")
 {
-    return p.run({"--headless", "--seed", "7", "--lang", language, "--save-dir", p.dir(), "--frames", frames,
-                  "--script", p.script(script), "--dump-at", dumps});
+    return e2e::runSeeded(p, script, frames, dumps, {"--lang", language});
 }
-
-bool has(const std::string& dump, const char* what) { return dump.find(what) != std::string::npos; }
 
 TEST(HubRoad, TitleLobbyTeamPageAndIntoTheBattle)
 {

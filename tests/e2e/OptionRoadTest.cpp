@@ -2,51 +2,24 @@
 // gift codes typed through the script's text event, the switches, the
 // requests the Java side sees, and mission claims on a crafted save.
 
-#include "e2e/HostProcess.hpp"
+#include "e2e/SavedRun.hpp"
 
 #include "data/GameFile.hpp"
 #include "data/QuestRepeatChk.hpp"
 #include "data/QuestStageChk.hpp"
 #include "text/MainMenuOptionDate.hpp"
 
-#include "engine/Files.hpp"
-
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
-void writeSave(const e2e::HostProcess& p, const std::function<void(GameFile&)>& edit)
-{
-    engine::Files::setWritablePath(p.dir() + "/");
-    GameFile* save = GameFile::callFile();
-    save->resetToDefaults();
-    save->setTutoreal(-1);
-    if (edit) {
-        edit(*save);
-    }
-    ASSERT_TRUE(save->saveGame());
-}
-
-GameFile& readSave(const e2e::HostProcess& p)
-{
-    engine::Files::setWritablePath(p.dir() + "/");
-    GameFile* save = GameFile::callFile();
-    save->resetToDefaults();
-    save->loadGame();
-    return *save;
-}
-
-e2e::HostResult play(const e2e::HostProcess& p, const std::string& script, long frames, const std::string& dumps)
-{
-    return p.run({"--headless", "--seed", "7", "--save-dir", p.dir(), "--frames", std::to_string(frames), "--script",
-                  p.script(script), "--dump-at", dumps});
-}
-
-bool has(const std::string& dump, const std::string& what) { return dump.find(what) != std::string::npos; }
+using e2e::has;
+using e2e::readSave;
+using e2e::runSeeded;
+using e2e::writeSave;
 
 std::string toast(const std::string& text) { return "Label text=\"" + text + "\" pos=(270,480)"; }
 
@@ -91,7 +64,7 @@ TEST(OptionRoad, GiftCodesTypedThroughTheScript)
         s.setItemCnt(10, 0);
         s.setItemCnt(11, 0);
     });
-    const e2e::HostResult r = play(host, script, frame, dumps);
+    const e2e::HostResult r = runSeeded(host, script, frame, dumps);
     ASSERT_EQ(r.status, 0) << r.err;
     for (std::size_t i = 0; i < presses.size(); ++i) {
         SCOPED_TRACE(presses[i].typed);
@@ -118,15 +91,15 @@ TEST(OptionRoad, SwitchesAreSavedAndRequestsReachTheJavaSide)
         s.setRescueStageCnt(0, 12);
         s.setRescueStageCnt(1, 3);
     });
-    const e2e::HostResult r = play(host,
-                                   std::string(kIntoTheHub) +
-                                       "240 tap 495 53\n"  // options
-                                       "260 tap 56 633\n"  // sound off
-                                       "270 tap 142 633\n" // vibration off
-                                       "280 tap 244 633\n" // community page
-                                       "290 tap 324 633\n" // the hidden backup button
-                                       "300 tap 486 633\n", // the hidden ranking button
-                                   310, "310");
+    const e2e::HostResult r = runSeeded(host,
+                                        std::string(kIntoTheHub) +
+                                            "240 tap 495 53\n"  // options
+                                            "260 tap 56 633\n"  // sound off
+                                            "270 tap 142 633\n" // vibration off
+                                            "280 tap 244 633\n" // community page
+                                            "290 tap 324 633\n" // the hidden backup button
+                                            "300 tap 486 633\n", // the hidden ranking button
+                                        310, "310");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(has(r.err, "community page opened")) << r.err;
     EXPECT_TRUE(has(r.err, "save backup requested"));
@@ -149,19 +122,19 @@ TEST(OptionRoad, MissionClaimsOnACraftedSave)
         s.setQuestStageSave(p);
     });
     // Rows sit 77 apart from y 644 down; tabs are title slots 0..2.
-    const e2e::HostResult r = play(host,
-                                   std::string(kIntoTheHub) +
-                                       "240 tap 405 53\n"   // missions, normal tab
-                                       "250 tap 200 644\n"  // row 0, three times, then refused
-                                       "260 tap 200 644\n"
-                                       "270 tap 200 644\n"
-                                       "280 tap 200 644\n"
-                                       "300 tap 394 765\n"  // repeat tab
-                                       "310 tap 200 644\n"  // row 0: goal 0
-                                       "320 tap 484 765\n"  // stage tab
-                                       "330 tap 200 567\n"  // row 1
-                                       "400 tap 200 567\n", // again: refused
-                                   410, "290,315,410");
+    const e2e::HostResult r = runSeeded(host,
+                                        std::string(kIntoTheHub) +
+                                            "240 tap 405 53\n"   // missions, normal tab
+                                            "250 tap 200 644\n"  // row 0, three times, then refused
+                                            "260 tap 200 644\n"
+                                            "270 tap 200 644\n"
+                                            "280 tap 200 644\n"
+                                            "300 tap 394 765\n"  // repeat tab
+                                            "310 tap 200 644\n"  // row 0: goal 0
+                                            "320 tap 484 765\n"  // stage tab
+                                            "330 tap 200 567\n"  // row 1
+                                            "400 tap 200 567\n", // again: refused
+                                        410, "290,315,410");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(has(r.dumpAt(290), toast("미션 조건을 만족해주세요."))) << r.dumpAt(290);
     EXPECT_TRUE(has(r.dumpAt(315), "Label text=\"0/0\"")) << r.dumpAt(315);

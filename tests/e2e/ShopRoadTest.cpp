@@ -2,17 +2,14 @@
 // the host's store answer (success, failure, none), Qel exchanged for money,
 // and an eleven-piece draw whose pieces land in the save.
 
-#include "e2e/HostProcess.hpp"
+#include "e2e/SavedRun.hpp"
 
 #include "data/EquipmentInfo.hpp"
 #include "data/GameFile.hpp"
 #include "text/MainUIDate.hpp"
 
-#include "engine/Files.hpp"
-
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 namespace {
@@ -28,35 +25,15 @@ constexpr const char* kSoldOutSign = "tex=res/sprite/mainUI/menuShop/soldout.png
 constexpr const char* kToShop = "220 tap 270 480\n"
                                 "240 tap 315 53\n";
 
-void writeSave(const e2e::HostProcess& p, const std::function<void(GameFile&)>& edit)
-{
-    engine::Files::setWritablePath(p.dir() + "/");
-    GameFile* save = GameFile::callFile();
-    save->resetToDefaults();
-    save->setTutoreal(-1);
-    if (edit) {
-        edit(*save);
-    }
-    ASSERT_TRUE(save->saveGame());
-}
-
-GameFile& readSave(const e2e::HostProcess& p)
-{
-    engine::Files::setWritablePath(p.dir() + "/");
-    GameFile* save = GameFile::callFile();
-    save->resetToDefaults();
-    save->loadGame();
-    return *save;
-}
+using e2e::has;
+using e2e::readSave;
+using e2e::writeSave;
 
 e2e::HostResult play(const e2e::HostProcess& p, const std::string& script, const std::string& frames,
                      const std::string& dumps, const std::string& purchase = "success")
 {
-    return p.run({"--headless", "--seed", "7", "--purchase", purchase, "--save-dir", p.dir(), "--frames", frames,
-                  "--script", p.script(std::string(kToShop) + script), "--dump-at", dumps});
+    return e2e::runSeeded(p, std::string(kToShop) + script, frames, dumps, {"--purchase", purchase});
 }
-
-bool has(const std::string& dump, const char* what) { return dump.find(what) != std::string::npos; }
 
 TEST(ShopRoad, LimitedQelPackBoughtOnceThroughTheStore)
 {

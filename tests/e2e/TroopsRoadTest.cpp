@@ -3,13 +3,11 @@
 // organizing page, the gift question left open while the screen is tapped,
 // and the back key from every page.
 
-#include "e2e/HostProcess.hpp"
+#include "e2e/SavedRun.hpp"
 
 #include "data/DummyInfo.hpp"
 #include "data/GameFile.hpp"
 #include "text/MainMenuTroopsText.hpp"
-
-#include "engine/Files.hpp"
 
 #include <gtest/gtest.h>
 
@@ -24,45 +22,29 @@ constexpr const char* kLobby = "name=MainMenuBettle ";
 
 /// A fresh save with the tutorials done and characters 0..4 in slots 0..4;
 /// character 0 also sits in team 0. Then `edit`.
-void writeSave(const e2e::HostProcess& p, const std::function<void(GameFile&)>& edit)
+void writeCraftedSave(const e2e::HostProcess& p, const std::function<void(GameFile&)>& edit)
 {
-    engine::Files::setWritablePath(p.dir() + "/");
-    GameFile* save = GameFile::callFile();
-    save->resetToDefaults();
-    save->setTutoreal(-1);
-    for (int i = 0; i < 30; ++i) {
-        save->setDummyInven(i, i < 5 ? i : -1);
-    }
-    for (int i = 0; i < 5; ++i) {
-        DummyInfo d = save->getDummyInfo(i);
-        std::snprintf(d.name, sizeof d.name, "Crafted%d", i);
-        d.affection = 0;
-        d.giftIdx = -1;
-        d.nameOpen = 0;
-        save->setDummyInfo(i, d);
-    }
-    if (edit) {
-        edit(*save);
-    }
-    ASSERT_TRUE(save->saveGame());
+    e2e::writeSave(p, [&edit](GameFile& save) {
+        for (int i = 0; i < 30; ++i) {
+            save.setDummyInven(i, i < 5 ? i : -1);
+        }
+        for (int i = 0; i < 5; ++i) {
+            DummyInfo d = save.getDummyInfo(i);
+            std::snprintf(d.name, sizeof d.name, "Crafted%d", i);
+            d.affection = 0;
+            d.giftIdx = -1;
+            d.nameOpen = 0;
+            save.setDummyInfo(i, d);
+        }
+        if (edit) {
+            edit(save);
+        }
+    });
 }
 
-GameFile& readSave(const e2e::HostProcess& p)
-{
-    engine::Files::setWritablePath(p.dir() + "/");
-    GameFile* save = GameFile::callFile();
-    save->resetToDefaults();
-    save->loadGame();
-    return *save;
-}
-
-e2e::HostResult play(const e2e::HostProcess& p, const std::string& script, int frames, const std::string& dumps)
-{
-    return p.run({"--headless", "--seed", "7", "--save-dir", p.dir(), "--frames", std::to_string(frames), "--script",
-                  p.script(script), "--dump-at", dumps});
-}
-
-bool has(const std::string& dump, const std::string& what) { return dump.find(what) != std::string::npos; }
+using e2e::has;
+using e2e::readSave;
+using e2e::runSeeded;
 
 /// Title, troops menu, dormitory page, character in column 0.
 std::string intoDormitory()
@@ -95,7 +77,7 @@ std::string talkAndGive(int from, int cycles, bool answer)
 TEST(TroopsRoad, GiftsUntilAffection100ShowTheNameOnTheOrganizingPage)
 {
     e2e::HostProcess p;
-    writeSave(p, [](GameFile& s) {
+    writeCraftedSave(p, [](GameFile& s) {
         s.setTeam(0, 0, 0);
         DummyInfo d = s.getDummyInfo(0);
         d.affection = 98;
@@ -110,7 +92,7 @@ TEST(TroopsRoad, GiftsUntilAffection100ShowTheNameOnTheOrganizingPage)
                                std::to_string(end) + " tap 200 800\n" +     // a box, if one is open
                                std::to_string(end + 5) + " tap 460 230\n" + // the view's back button
                                std::to_string(end + 10) + " tap 302 765\n"; // organizing
-    const e2e::HostResult r = play(p, script, end + 20, std::to_string(end + 20));
+    const e2e::HostResult r = runSeeded(p, script, end + 20, std::to_string(end + 20));
     ASSERT_EQ(r.status, 0) << r.err;
     GameFile& save = readSave(p);
     const DummyInfo d = save.getDummyInfo(0);
@@ -125,7 +107,7 @@ TEST(TroopsRoad, GiftsUntilAffection100ShowTheNameOnTheOrganizingPage)
 TEST(TroopsRoad, TheGiftQuestionLeftOpenIgnoresTheScreen)
 {
     e2e::HostProcess p;
-    writeSave(p, [](GameFile& s) {
+    writeCraftedSave(p, [](GameFile& s) {
         for (int g = 0; g < 8; ++g) {
             s.setItemCnt(g, 10);
         }
@@ -135,10 +117,10 @@ TEST(TroopsRoad, TheGiftQuestionLeftOpenIgnoresTheScreen)
     const int cycles = 80;
     const int taps = 280 + 12 * cycles;
     const int end = taps + 10;
-    const e2e::HostResult r = play(p,
-                                   intoDormitory() + talkAndGive(280, cycles, false) + std::to_string(taps) +
-                                       " tap 460 160\n", // hide
-                                   end, std::to_string(end));
+    const e2e::HostResult r = runSeeded(p,
+                                        intoDormitory() + talkAndGive(280, cycles, false) + std::to_string(taps) +
+                                            " tap 460 160\n", // hide
+                                        end, std::to_string(end));
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string dump = r.dumpAt(end);
     ASSERT_TRUE(has(dump, "tex=res/sprite/popup/popupBox.png pos=(270,480) size=404x440 vis=1")) << dump;
@@ -163,27 +145,27 @@ TEST(TroopsRoad, TheGiftQuestionLeftOpenIgnoresTheScreen)
 TEST(TroopsRoad, BackLeavesEveryPageForTheLobby)
 {
     e2e::HostProcess p;
-    writeSave(p, nullptr);
-    const e2e::HostResult r = play(p,
-                                   "220 tap 270 480\n"
-                                   "230 tap 135 53\n"  // organizing
-                                   "240 back\n"
-                                   "250 tap 135 53\n"
-                                   "260 tap 104 450\n" // the inventory view
-                                   "270 back\n"
-                                   "280 tap 135 53\n"
-                                   "290 tap 394 765\n" // dormitory list
-                                   "300 back\n"
-                                   "310 tap 135 53\n"
-                                   "320 tap 484 765\n" // garage
-                                   "330 back\n"
-                                   "340 tap 135 53\n"
-                                   "350 tap 394 765\n"
-                                   "360 tap 56 580\n"  // the dormitory view
-                                   "370 back\n"        // its greeting
-                                   "380 back\n"        // the view
-                                   "390 back\n",
-                                   400, "235,245,265,275,295,305,325,335,375,385,395");
+    writeCraftedSave(p, nullptr);
+    const e2e::HostResult r = runSeeded(p,
+                                        "220 tap 270 480\n"
+                                        "230 tap 135 53\n"  // organizing
+                                        "240 back\n"
+                                        "250 tap 135 53\n"
+                                        "260 tap 104 450\n" // the inventory view
+                                        "270 back\n"
+                                        "280 tap 135 53\n"
+                                        "290 tap 394 765\n" // dormitory list
+                                        "300 back\n"
+                                        "310 tap 135 53\n"
+                                        "320 tap 484 765\n" // garage
+                                        "330 back\n"
+                                        "340 tap 135 53\n"
+                                        "350 tap 394 765\n"
+                                        "360 tap 56 580\n"  // the dormitory view
+                                        "370 back\n"        // its greeting
+                                        "380 back\n"        // the view
+                                        "390 back\n",
+                                        400, "235,245,265,275,295,305,325,335,375,385,395");
     ASSERT_EQ(r.status, 0) << r.err;
     for (long f : {235L, 265L, 295L, 325L, 375L, 385L}) {
         EXPECT_TRUE(has(r.dumpAt(f), kTroops)) << f;

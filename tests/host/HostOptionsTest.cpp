@@ -1,4 +1,6 @@
+#include "host/HostOptionTable.hpp"
 #include "host/HostOptions.hpp"
+#include "host/WindowArgs.hpp"
 
 #include <gtest/gtest.h>
 
@@ -80,12 +82,50 @@ TEST(HostOptions, BadArgumentsAreNamed)
     }
 }
 
-TEST(HostOptions, HelpDocumentsOptionsAndScriptEvents)
+TEST(HostOptions, AnOptionNeverTakesTheNextOptionAsItsValue)
 {
-    const std::string help = HostOptions::helpText();
-    for (const char* word : {"--lang", "--start-flag", "--purchase", "--headless", "--frames", "--save-dir", "--seed",
-                             "--script", "--dump-at", "--resources", "--has-window", "tap X Y", "drag X1 Y1 X2 Y2",
-                             "down X Y", "back", "key CODE", "background", "foreground"}) {
+    // As the host reads them: window options first, then the common ones.
+    const auto both = [](std::vector<std::string> args) {
+        const WindowArgs w = WindowArgs::extract(args);
+        return w.error.empty() ? HostOptions::parse(args, "/pkg").error : w.error;
+    };
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--save-dir", "--stats"}, "--save-dir: needs a value"},
+        {{"--save-dir", "--headless"}, "--save-dir: needs a value"},
+        {{"--script", "--screenshot", "a.png"}, "--script: needs a value"},
+        {{"--lang", "--frames", "5"}, "--lang: needs a value"},
+        {{"--resources", "--", "x"}, "--resources: needs a value"},
+        {{"--screenshot", "--frames", "5"}, "--screenshot: needs a file name"},
+        {{"--stats=yes"}, "--stats: takes no value"},
+        {{"--help=1"}, "--help: takes no value"},
+        {{"--save-dir=--stats"}, ""},
+        {{"--start-flag", "-3"}, ""},
+        {{"--frames", "-1"}, "--frames: expected a frame count of 0 or more, got '-1'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        EXPECT_EQ(both(c.args), c.error);
+    }
+    EXPECT_EQ(parse({"--save-dir=--stats"}).options.saveDir, "--stats") << "after '=' the value is what it says";
+}
+
+TEST(HostOptions, HelpListsEveryOptionOfTheTableAndTheScriptEvents)
+{
+    const std::string help = HostOptions::helpText() + WindowArgs::helpText();
+    for (const HostOption& o : HostOptionTable::all()) {
+        SCOPED_TRACE(o.name);
+        const std::string head = std::string(o.name) + (o.value ? std::string(" ") + o.value : "");
+        const std::size_t at = help.find("  " + head);
+        ASSERT_NE(at, std::string::npos) << "with its value";
+        EXPECT_TRUE(help[at + 2 + head.size()] == ' ' || help[at + 2 + head.size()] == '\n');
+        EXPECT_NE(help.find(std::string(o.help).substr(0, 20)), std::string::npos);
+    }
+    EXPECT_EQ(HostOptions::helpText().find("--screenshot"), std::string::npos) << "window options in their own part";
+    for (const char* word : {"tap X Y", "drag X1 Y1 X2 Y2", "down X Y", "back", "key CODE", "background", "foreground"}) {
         SCOPED_TRACE(word);
         EXPECT_NE(help.find(word), std::string::npos);
     }

@@ -151,4 +151,53 @@ TEST(InputScript, TouchesFollowEachOtherOnceReleased)
     EXPECT_TRUE(p.ok()) << p.error;
 }
 
+TEST(InputScript, LongDragsArePlayedStepByStepNotStored)
+{
+    // A thousand drags of 100,000 frames each: one stored event a drag, and
+    // the cursor hands out the down, the moves and the up as the frames come.
+    std::string text;
+    for (int i = 0; i < 1000; ++i) {
+        text += std::to_string(1 + i * 100001) + " drag 0 0 100000 50000 100000\n";
+    }
+    text += "100010000 back\n";
+    const InputScript::Parsed p = InputScript::parse(text, "long.txt");
+    ASSERT_TRUE(p.ok()) << p.error;
+    EXPECT_EQ(p.script.size(), 1002u); // a drag a line, and the back key's press and release
+    EXPECT_EQ(p.script.lastFrame(), 100010000);
+
+    InputScript::Cursor cursor(p.script);
+    std::vector<ScriptStep> due;
+    cursor.stepsAt(1, due);
+    ASSERT_EQ(due.size(), 1u);
+    EXPECT_EQ(describe(due[0]), "1 down 0,0");
+    due.clear();
+    cursor.stepsAt(50001, due);
+    ASSERT_EQ(due.size(), 1u);
+    EXPECT_EQ(describe(due[0]), "50001 move 50000,25000");
+    due.clear();
+    cursor.stepsAt(100001, due);
+    ASSERT_EQ(due.size(), 2u);
+    EXPECT_EQ(describe(due[0]), "100001 move 100000,50000");
+    EXPECT_EQ(describe(due[1]), "100001 up 100000,50000");
+    due.clear();
+    cursor.stepsAt(100002, due);
+    ASSERT_EQ(due.size(), 1u) << "the next drag starts on the next frame";
+    EXPECT_EQ(describe(due[0]), "100002 down 0,0");
+}
+
+TEST(InputScript, FramesPastTheLastOneAreBadLines)
+{
+    for (const char* frame : {"1000000001", "9223372036854775807", "9223372036854775808"}) {
+        SCOPED_TRACE(frame);
+        const InputScript::Parsed p = InputScript::parse(std::string(frame) + " tap 1 2\n", "f.txt");
+        EXPECT_FALSE(p.ok());
+        EXPECT_EQ(p.error.rfind("f.txt:1: ", 0), 0u) << p.error;
+    }
+    EXPECT_TRUE(InputScript::parse("1000000000 tap 1 2\n", "f.txt").ok());
+    // A drag may end past the last frame a line can name; its steps still add up.
+    const InputScript::Parsed p = InputScript::parse("1000000000 drag 0 0 10 10 100000\n", "f.txt");
+    ASSERT_TRUE(p.ok()) << p.error;
+    EXPECT_EQ(p.script.lastFrame(), 1000100000);
+}
+
 } // namespace

@@ -18,10 +18,13 @@ TEST(WindowArgs, TakesTheWindowOptionsOutAndLeavesTheRest)
         {"all three", {"--stats", "--frames", "9", "--screenshot", "a.png", "--software"}, "a.png", true, true,
          {"--frames", "9"}, ""},
         {"value after '='", {"--screenshot=b c.png", "--headless"}, "b c.png", false, false, {"--headless"}, ""},
-        {"missing value", {"--screenshot"}, "", false, false, {}, "--screenshot needs a file name"},
-        {"an option is no file name", {"--screenshot", "--stats"}, "", true, false, {}, "--screenshot needs a file name"},
-        {"empty value", {"--screenshot="}, "", false, false, {}, "--screenshot needs a file name"},
+        {"missing value", {"--screenshot"}, "", false, false, {}, "--screenshot: needs a file name"},
+        {"an option is no file name", {"--screenshot", "--stats"}, "", true, false, {}, "--screenshot: needs a file name"},
+        {"empty value", {"--screenshot="}, "", false, false, {}, "--screenshot: needs a file name"},
         {"unknown options stay for the host's parser", {"--shot", "x"}, "", false, false, {"--shot", "x"}, ""},
+        {"a flag takes no value", {"--stats=1"}, "", true, false, {}, "--stats: takes no value"},
+        {"a common option keeps its value", {"--script", "run.txt", "--stats"}, "", true, false, {"--script", "run.txt"}, ""},
+        {"a window option is no common option's value", {"--save-dir", "--stats"}, "", true, false, {"--save-dir"}, ""},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);

@@ -5,6 +5,7 @@
 // is one more row of kScreens.
 
 #include "look/LabelCover.hpp"
+#include "support/SavedGameTest.hpp"
 
 #include "app/SceneSwitch.hpp"
 #include "battle/ShootingGame.hpp"
@@ -15,19 +16,14 @@
 #include "text/MainUIDate.hpp"
 
 #include "engine/Director.hpp"
-#include "engine/Files.hpp"
 #include "engine/KeyCode.hpp"
-#include "engine/Random.hpp"
 #include "engine/Texture.hpp"
 #include "engine/backend/headless/HeadlessHost.hpp"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <functional>
-#include <memory>
 #include <sstream>
 
 namespace {
@@ -159,53 +155,23 @@ assetgen::Manifest sourceManifest()
     return assetgen::Manifest::parse(text.str());
 }
 
-class ScreenLegibility : public ::testing::TestWithParam<Screen> {
+class ScreenLegibility : public testsupport::SavedGameTest<::testing::TestWithParam<Screen>> {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/dunmare-look-XXXXXX";
-        const char* made = ::mkdtemp(pattern);
-        ASSERT_NE(made, nullptr);
-        m_dir = made;
-        // Tutorials done, the first Emergency act open, keys to spend, and a
-        // gun that lives through a stage nobody steers.
-        engine::Files::setWritablePath(m_dir.string() + "/");
-        GameFile* save = GameFile::callFile();
-        save->resetToDefaults();
-        save->setTutoreal(-1);
-        save->setMagOpenCnt(0, 1, 0, true);
-        save->setNowKey(5);
-        AirInfo air = save->getAirInfo();
-        air.hp = 100000.0f;
-        save->setAirInfo(air);
-        ASSERT_TRUE(save->saveGame());
-        m_host = std::make_unique<engine::HeadlessHost>(DUNMARE_PACKAGE_DIR, m_dir.string());
-        ASSERT_TRUE(m_host->launch());
-        engine::Random::reseed(20240601);
-    }
-    void TearDown() override
-    {
-        m_host.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
-    }
-
-    std::filesystem::path m_dir;
-    std::unique_ptr<engine::HeadlessHost> m_host;
+    void prepareSave(GameFile& save) override { testsupport::openFirstEmergencyAct(save); }
 };
 
 TEST_P(ScreenLegibility, EveryTextIsOnScreenAndUncovered)
 {
     static const assetgen::Manifest manifest = sourceManifest();
     ASSERT_TRUE(manifest.ok()) << manifest.errors().front().message;
-    Road road(*m_host);
+    Road road(*host);
     GetParam().reach(road);
     const engine::DrawList& list = engine::Director::drawList();
     const engine::Size design{540, 960};
     ASSERT_GT(looktest::LabelCover::judgedLabels(list, design), 0) << "the screen shows no text at all";
     for (const looktest::CoverFault& f : looktest::LabelCover(manifest, GetParam().inFront).faults(list, design))
         ADD_FAILURE() << "\"" << f.label << "\": " << f.problem;
-    EXPECT_EQ(m_host->logCount("missing"), 0) << m_host->logText();
+    EXPECT_EQ(host->logCount("missing"), 0) << host->logText();
 }
 
 std::string screenName(const ::testing::TestParamInfo<Screen>& info)

@@ -93,29 +93,12 @@ protected:
     void yes() { tap(kPopupYes); }
     void no() { tap(kPopupNo); }
 
-    [[nodiscard]] bool shows(const std::string& text) const
-    {
-        return host->find([&](const engine::Node& n) {
-            const auto* l = dynamic_cast<const engine::Label*>(&n);
-            return l != nullptr && l->isVisible() && l->string() == text;
-        }) != nullptr;
-    }
     [[nodiscard]] bool showsPart(const std::string& part) const
     {
         return host->find([&](const engine::Node& n) {
             const auto* l = dynamic_cast<const engine::Label*>(&n);
             return l != nullptr && l->isVisible() && l->string().find(part) != std::string::npos;
         }) != nullptr;
-    }
-    [[nodiscard]] int sounds(const std::string& name) const
-    {
-        int n = 0;
-        for (const engine::AudioCall& c : engine::Audio::shared().record()) {
-            if (c.op == "playSound" && c.path == "res/sound/" + name + ".mp3") {
-                ++n;
-            }
-        }
-        return n;
     }
     [[nodiscard]] int effects() const
     {

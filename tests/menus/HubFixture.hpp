@@ -12,6 +12,7 @@
 #include "engine/Audio.hpp"
 #include "engine/Sprite.hpp"
 #include "engine/Director.hpp"
+#include "engine/Label.hpp"
 #include "engine/Random.hpp"
 #include "engine/Scene.hpp"
 #include "engine/View.hpp"
@@ -112,6 +113,34 @@ protected:
     void tapSlot(int i) { tap(MainUI::slotPoint(i) + engine::Vec2{51, 32}); }
     /// Stage row r of the lobby's stage list, at rest at the top.
     void tapRow(int r) { tap({270.0f, 682.0f - 96.0f * static_cast<float>(r) - 48.0f}); }
+
+    /// A toast (or any shown label) with this text.
+    [[nodiscard]] bool shows(const std::string& text) const
+    {
+        return host->find([&](const engine::Node& n) {
+            const auto* l = dynamic_cast<const engine::Label*>(&n);
+            return l != nullptr && l->isVisible() && l->string() == text;
+        }) != nullptr;
+    }
+    /// A toast with this text: a label of that text on the toasts' layer (z 11).
+    [[nodiscard]] bool toastShown(const std::string& text) const
+    {
+        return host->find([&](const engine::Node& n) {
+            const auto* l = dynamic_cast<const engine::Label*>(&n);
+            return l != nullptr && l->string() == text && n.localZOrder() == 11;
+        }) != nullptr;
+    }
+    /// How often the sound effect `name` was played.
+    [[nodiscard]] int sounds(const std::string& name) const
+    {
+        int n = 0;
+        for (const engine::AudioCall& c : engine::Audio::shared().record()) {
+            if (c.op == "playSound" && c.path == "res/sound/" + name + ".mp3") {
+                ++n;
+            }
+        }
+        return n;
+    }
 
     static constexpr engine::Vec2 kPopupYes{201, 322};
     static constexpr engine::Vec2 kPopupNo{340, 322};

@@ -2,45 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
-#include <cstring>
-
 namespace {
-
-TEST(HubRules, NumbersGetThousandsGroupsFromOneThousandOn)
-{
-    const struct {
-        int v;
-        const char* text;
-    } cases[] = {
-        {0, "0"},
-        {999, "999"},
-        {1000, "1,000"},
-        {1001, "1,001"},
-        {999999, "999,999"},
-        {1000000, "1,000,000"},
-        {1000000000, "1,000,000,000"},
-        {INT_MAX, "2,147,483,647"},
-        {-1500, "-1500"},
-        {INT_MIN, "-2147483648"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.v);
-        char buf[HubRules::kNumberChars];
-        EXPECT_STREQ(HubRules::formatNumber(c.v, buf, sizeof buf), c.text);
-    }
-}
-
-TEST(HubRules, NumberNeverWritesPastItsBuffer)
-{
-    char buf[8];
-    std::memset(buf, 'x', sizeof buf);
-    const char* out = HubRules::formatNumber(INT_MAX, buf, 6);
-    EXPECT_EQ(out, buf);
-    EXPECT_STREQ(buf, "2,147");
-    EXPECT_EQ(buf[6], 'x');
-    EXPECT_EQ(buf[7], 'x');
-}
 
 TEST(HubRules, UnitPriceOfTheQuantityKinds)
 {

@@ -28,24 +28,6 @@ protected:
         s.setStageClearCnt(0, 1, 0, 9, 0);
     }
 
-    /// A toast (or any shown label) with this text.
-    [[nodiscard]] bool shows(const std::string& text) const
-    {
-        return host->find([&](const engine::Node& n) {
-            const auto* l = dynamic_cast<const engine::Label*>(&n);
-            return l != nullptr && l->isVisible() && l->string() == text;
-        }) != nullptr;
-    }
-    [[nodiscard]] int sounds(const std::string& name) const
-    {
-        int n = 0;
-        for (const engine::AudioCall& c : engine::Audio::shared().record()) {
-            if (c.op == "playSound" && c.path == "res/sound/" + name + ".mp3") {
-                ++n;
-            }
-        }
-        return n;
-    }
     [[nodiscard]] engine::Node* rowPart(int mode, int row, int tag) const
     {
         engine::TableViewCell* cell = lobby()->stageList(mode)->cellAtIndex(static_cast<std::size_t>(row));

@@ -62,13 +62,6 @@ protected:
         engine::TableViewCell* cell = mission()->table(tab)->cellAtIndex(static_cast<std::size_t>(row));
         return cell != nullptr && cell->childWithTag(1)->isVisible() && cell->childWithTag(2)->isVisible();
     }
-    [[nodiscard]] bool toastShown(const std::string& text) const
-    {
-        return host->find([&](const engine::Node& n) {
-            const auto* l = dynamic_cast<const engine::Label*>(&n);
-            return l != nullptr && l->string() == text && n.localZOrder() == 11;
-        }) != nullptr;
-    }
 };
 
 TEST_F(MissionScreen, OnlyTheCurrentTabsListIsShownAndTouchable)

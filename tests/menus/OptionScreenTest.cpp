@@ -62,13 +62,6 @@ protected:
         host->typeText(text);
         host->step();
     }
-    [[nodiscard]] bool toastShown(const std::string& text) const
-    {
-        return host->find([&](const engine::Node& n) {
-            const auto* l = dynamic_cast<const engine::Label*>(&n);
-            return l != nullptr && l->string() == text && n.localZOrder() == 11;
-        }) != nullptr;
-    }
 };
 
 TEST_F(OptionScreen, SoundSwitchStopsAndStartsTheMusicAndIsSaved)

@@ -171,7 +171,7 @@ TEST_F(TroopsTeams, StoredValuesReadAsEmptyOrDefaultWhereUsed)
     save->setTeamCnt(9);
     EXPECT_EQ(TroopsRules::openTeams(*save), 5);
     save->setTeamCnt(-2);
-    EXPECT_EQ(TroopsRules::openTeams(*save), 0);
+    EXPECT_EQ(TroopsRules::openTeams(*save), 1) << "the save reads at least one team, as the lobby starts with team 0";
 
     save->setDummyObjectIdx(1, 4); // character 1 has five costumes
     EXPECT_EQ(TroopsRules::wornCostume(*save, 1), 4);

@@ -78,23 +78,6 @@ protected:
     }
 
     [[nodiscard]] MainMenuTroops* troops() const { return hub()->troops(); }
-    [[nodiscard]] int sounds(const std::string& name) const
-    {
-        int n = 0;
-        for (const engine::AudioCall& c : engine::Audio::shared().record()) {
-            if (c.op == "playSound" && c.path == "res/sound/" + name + ".mp3") {
-                ++n;
-            }
-        }
-        return n;
-    }
-    [[nodiscard]] bool shows(const std::string& text) const
-    {
-        return host->find([&](const engine::Node& n) {
-            const auto* l = dynamic_cast<const engine::Label*>(&n);
-            return l != nullptr && l->isVisible() && l->string() == text;
-        }) != nullptr;
-    }
     [[nodiscard]] std::array<int, 3> members(int t) const
     {
         return {save().getTeam(t, 0), save().getTeam(t, 1), save().getTeam(t, 2)};

@@ -392,7 +392,7 @@ TEST_F(SoftwareTarget, HangulLabelWithOutlineDrawsWhiteOnBlack)
         GTEST_SKIP() << "Nanum Gothic is not installed (fonts-nanum)";
     m_renderer->beginFrame(540, 960);
     m_renderer->fillRect({}, 0, 0, 540, 960, {0, 0, 255, 255});
-    const TextLayout lay = m_renderer->text().layout("은빛 들판", titleStyle());
+    const TextBlock lay = m_renderer->text().layout("은빛 들판", titleStyle());
     ASSERT_EQ(lay.lines.size(), 1u);
     EXPECT_GT(lay.width, 250);  // five wide syllables at 72 points
     EXPECT_LT(lay.width, 400);

@@ -41,7 +41,7 @@ std::array<int, 4> inkBox(const TextRaster& r, Pred pred)
 
 TEST(SdlTextPlace, AlignsLinesInTheBox)
 {
-    TextLayout lay;
+    TextBlock lay;
     lay.lines = {"long", "short"};
     lay.lineWidths = {100, 50};
     lay.lineHeight = 20;
@@ -78,7 +78,7 @@ TEST_F(RealFont, HangulWrapsWithinTheWidthAndSizesTheLabel)
     s.font = kFont;
     s.size = 40;
     s.wrapWidth = 200;
-    const TextLayout lay = m_text.layout("은빛 들판 은빛 들판 은빛 들판", s);
+    const TextBlock lay = m_text.layout("은빛 들판 은빛 들판 은빛 들판", s);
     ASSERT_GE(lay.lines.size(), 2u);
     for (std::size_t i = 0; i < lay.lines.size(); ++i) {
         SCOPED_TRACE(lay.lines[i]);
@@ -93,7 +93,7 @@ TEST_F(RealFont, HangulWrapsWithinTheWidthAndSizesTheLabel)
     s.wrapWidth = 0;
     s.boxW = 150;
     s.boxH = 300;
-    const TextLayout boxed = m_text.layout("은빛 들판 은빛 들판", s);
+    const TextBlock boxed = m_text.layout("은빛 들판 은빛 들판", s);
     EXPECT_GE(boxed.lines.size(), 2u);
     EXPECT_FLOAT_EQ(boxed.width, 150);
     EXPECT_FLOAT_EQ(boxed.height, 300);

@@ -1,6 +1,5 @@
-// Line breaking and the composition of label pictures.
+// The composition of label pictures.
 #include "engine/backend/sdl2/TextRaster.hpp"
-#include "engine/backend/sdl2/TextWrap.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,69 +7,6 @@
 
 using engine::sdl2::CoverageMap;
 using engine::sdl2::TextRaster;
-using engine::sdl2::TextWrap;
-
-namespace {
-
-// A fixed metric at size 10: 5 points an ASCII character, 10 for any other code point.
-float fixedMetric(std::string_view s)
-{
-    float w = 0;
-    for (std::size_t i = 0; i < s.size(); i += TextWrap::codePointLength(s, i))
-        w += static_cast<unsigned char>(s[i]) < 0x80 ? 5.0f : 10.0f;
-    return w;
-}
-
-} // namespace
-
-TEST(TextWrap, BreaksAtTheLastFittingSpaceThenBetweenCodePoints)
-{
-    using Lines = std::vector<std::string>;
-    struct Row {
-        const char* name;
-        std::string text;
-        float width;
-        Lines lines;
-    };
-    const Row rows[] = {
-        {"fits", "hello", 25, {"hello"}},
-        {"at the space", "hello world", 30, {"hello", "world"}},
-        {"last fitting space", "aa bb cc dd", 35, {"aa bb", "cc dd"}},
-        {"run of spaces dropped", "aa    bb", 15, {"aa", "bb"}},
-        {"long word between code points", "abcdefghij", 20, {"abcd", "efgh", "ij"}},
-        {"Hangul", "가나다라마", 25, {"가나", "다라", "마"}},
-        {"Hangul words", "은빛 들판", 30, {"은빛", "들판"}},
-        {"narrower than one code point", "가나", 3, {"가", "나"}},
-        {"newline always breaks", "a\nb", 0, {"a", "b"}},
-        {"trailing newline", "a\n", 100, {"a", ""}},
-        {"empty text is one empty line", "", 50, {""}},
-        {"no wrap width", "a very long line indeed", 0, {"a very long line indeed"}},
-        {"wrap and newline", "aaaa bbbb\ncc", 25, {"aaaa", "bbbb", "cc"}},
-        {"leading spaces kept", "  ab", 100, {"  ab"}},
-    };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.name);
-        EXPECT_EQ(TextWrap::lines(r.text, r.width, fixedMetric), r.lines);
-    }
-}
-
-TEST(TextWrap, MalformedUtf8NeverLoopsOrCutsPastTheEnd)
-{
-    const std::string bad = "\xFF\xE0\x80 a\xC3";  // stray bytes, a cut sequence at the end
-    const auto lines = TextWrap::lines(bad, 6, fixedMetric);
-    std::string joined;
-    for (const auto& l : lines) {
-        EXPECT_FALSE(l.empty());
-        joined += l;
-    }
-    auto withoutSpaces = [](std::string s) {
-        std::erase(s, ' ');
-        return s;
-    };
-    EXPECT_EQ(withoutSpaces(joined), withoutSpaces(bad));  // every byte lands on exactly one line
-    EXPECT_EQ(TextWrap::codePointLength("\xE0\x80", 0), 1u);
-    EXPECT_EQ(TextWrap::codePointLength("\xEC\x9D\x80", 0), 3u);
-}
 
 TEST(TextRaster, StraightAlphaKeepsEdgeColours)
 {

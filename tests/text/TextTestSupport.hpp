@@ -3,6 +3,7 @@
 // record, a printf conversion scanner and a UTF-8 check.
 
 #include "app/JniRet.hpp"
+#include "engine/Utf8.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -79,45 +80,6 @@ inline std::vector<std::string> conversions(std::string_view pattern)
 }
 
 /// Whether the bytes are well-formed UTF-8 (no overlongs, no surrogates).
-inline bool validUtf8(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        std::size_t extra = 0;
-        std::uint32_t code = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            extra = 1;
-            code = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            extra = 2;
-            code = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            extra = 3;
-            code = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + extra >= text.size()) {
-            return false; // cut off
-        }
-        for (std::size_t k = 1; k <= extra; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) {
-                return false;
-            }
-            code = (code << 6) | (next & 0x3F);
-        }
-        const std::uint32_t minimum[] = {0, 0x80, 0x800, 0x10000};
-        if (code < minimum[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-            return false;
-        }
-        i += extra + 1;
-    }
-    return true;
-}
+inline bool validUtf8(std::string_view text) { return engine::utf8::valid(text); }
 
 } // namespace texttest

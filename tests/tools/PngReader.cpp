@@ -1,5 +1,7 @@
 #include "tools/PngReader.hpp"
 
+#include "engine/PngHeader.hpp"
+
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -24,13 +26,12 @@ std::vector<std::uint8_t> readBytes(const std::string& file)
 
 std::optional<PngImage> PngReader::header(const std::string& file)
 {
-    const auto b = readBytes(file);
-    static const std::uint8_t kSig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (b.size() < 33 || std::memcmp(b.data(), kSig, 8) != 0 || std::memcmp(&b[12], "IHDR", 4) != 0)
+    const auto h = engine::PngHeader::readFile(file);
+    if (!h)
         return std::nullopt;
     PngImage img;
-    img.width = static_cast<int>(be32(&b[16]));
-    img.height = static_cast<int>(be32(&b[20]));
+    img.width = h->width;
+    img.height = h->height;
     return img;
 }
 

@@ -1,5 +1,7 @@
 #include "tools/assetgen/Canvas.hpp"
 
+#include "engine/Utf8.hpp"
+
 #include "tools/assetgen/BitmapFont.hpp"
 
 #include <algorithm>
@@ -49,10 +51,8 @@ template <class Fn>
 void forEachCodePoint(std::string_view s, Fn fn)
 {
     for (std::size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-        fn(n == 1 && c < 0x80 ? char32_t(c) : U'?');
-        i += std::min(n, s.size() - i);
+        const char32_t c = engine::utf8::next(s, i);
+        fn(c < 0x80 ? c : U'?'); // the bitmap font has ASCII only
     }
 }
 

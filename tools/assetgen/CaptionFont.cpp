@@ -2,6 +2,8 @@
 
 #include "tools/assetgen/FontSources.hpp"
 
+#include "engine/Utf8.hpp"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -18,20 +20,8 @@ namespace {
 std::vector<char32_t> codePoints(std::string_view s)
 {
     std::vector<char32_t> out;
-    for (std::size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (n == 0 || i + n > s.size()) {
-            out.push_back(U'?');
-            ++i;
-            continue;
-        }
-        char32_t cp = n == 1 ? c : c & (0x7f >> n);
-        for (std::size_t k = 1; k < n; ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3f);
-        out.push_back(cp);
-        i += n;
-    }
+    for (std::size_t i = 0; i < s.size();)
+        out.push_back(engine::utf8::next(s, i));
     return out;
 }
 

@@ -7,23 +7,17 @@
 // tools/storedwaves180/Composition180.hpp, never edited; a test checks that
 // the committed file matches this tool.
 
+#include "tools/GeneratedFile.hpp"
 #include "tools/storedwaves180/StoredWavesGen180.hpp"
 
-#include <fstream>
 #include <iostream>
 #include <string>
 
 int main(int argc, char** argv)
 {
     std::string out = storedwaves180::kOutput;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--out" && i + 1 < argc) {
-            out = argv[++i];
-        } else {
-            std::cerr << "usage: storedwaves180 [--out FILE]\n";
-            return 2;
-        }
+    if (const int status = generated::readArguments("storedwaves180", argc, argv, out, nullptr); status != 0) {
+        return status;
     }
 
     std::string text;
@@ -33,13 +27,5 @@ int main(int argc, char** argv)
         std::cerr << "storedwaves180: " << e.what() << "\n";
         return 1;
     }
-    std::ofstream file(out, std::ios::binary | std::ios::trunc);
-    file << text;
-    file.close();
-    if (!file) {
-        std::cerr << "storedwaves180: cannot write " << out << "\n";
-        return 1;
-    }
-    std::cout << "storedwaves180: wrote " << out << "\n";
-    return 0;
+    return generated::writeFile("storedwaves180", out, text);
 }

@@ -7,11 +7,11 @@
 // regenerated, never edited; a test checks that the committed file matches
 // this tool.
 
+#include "tools/GeneratedFile.hpp"
 #include "tools/storedwaves60/StoredWaves60Gen.hpp"
 
-#include <cstdlib>
+#include <cstdint>
 #include <exception>
-#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -19,22 +19,8 @@ int main(int argc, char** argv)
 {
     std::uint32_t seed = storedwaves60::kSeed;
     std::string out = storedwaves60::kOutput;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--seed" && i + 1 < argc) {
-            char* end = nullptr;
-            const unsigned long value = std::strtoul(argv[++i], &end, 10);
-            if (end == argv[i] || *end != '\0' || value > 0xffffffffUL) {
-                std::cerr << "storedwaves60: bad seed '" << argv[i] << "'\n";
-                return 2;
-            }
-            seed = static_cast<std::uint32_t>(value);
-        } else if (arg == "--out" && i + 1 < argc) {
-            out = argv[++i];
-        } else {
-            std::cerr << "usage: storedwaves60 [--seed N] [--out FILE]\n";
-            return 2;
-        }
+    if (const int status = generated::readArguments("storedwaves60", argc, argv, out, &seed); status != 0) {
+        return status;
     }
 
     std::string text;
@@ -44,13 +30,5 @@ int main(int argc, char** argv)
         std::cerr << e.what() << " (seed " << seed << ")\n";
         return 1;
     }
-    std::ofstream file(out, std::ios::binary | std::ios::trunc);
-    file << text;
-    file.close();
-    if (!file) {
-        std::cerr << "storedwaves60: cannot write " << out << "\n";
-        return 1;
-    }
-    std::cout << "storedwaves60: wrote " << out << " (seed " << seed << ")\n";
-    return 0;
+    return generated::writeFile("storedwaves60", out, text, seed);
 }

@@ -2,7 +2,7 @@
 
 #include "engine/Files.hpp"
 #include "engine/Log.hpp"
-#include "engine/backend/sdl2/TextWrap.hpp"
+#include "engine/TextLayout.hpp"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -121,24 +121,24 @@ float SdlText::fontLineHeight(const std::string& fontName, float size)
     return f ? static_cast<float>(TTF_FontLineSkip(f)) : size * 1.2f;
 }
 
-TextLayout SdlText::layout(std::string_view text, const TextStyle& style)
+TextBlock SdlText::layout(std::string_view text, const TextStyle& style)
 {
-    TextLayout out;
+    TextBlock out;
     auto measureLine = [this, &style](std::string_view piece) { return measure(style.font, style.size, piece); };
     const float wrap = style.wrapWidth > 0 ? style.wrapWidth : style.boxW;
-    out.lines = TextWrap::lines(text, wrap, measureLine);
     out.lineHeight = style.lineHeight > 0 ? style.lineHeight : fontLineHeight(style.font, style.size);
     float widest = 0;
-    for (const std::string& line : out.lines) {
-        out.lineWidths.push_back(measureLine(line));
-        widest = std::max(widest, out.lineWidths.back());
+    for (const TextLine& line : engine::TextLayout::lines(text, wrap, measureLine)) {
+        out.lines.emplace_back(text.substr(line.begin, line.length));
+        out.lineWidths.push_back(line.width);
+        widest = std::max(widest, line.width);
     }
     out.width = style.boxW > 0 ? style.boxW : (style.wrapWidth > 0 ? style.wrapWidth : widest);
     out.height = style.boxH > 0 ? style.boxH : out.lineHeight * static_cast<float>(out.lines.size());
     return out;
 }
 
-std::vector<PlacedLine> SdlText::place(const TextLayout& lay, const TextStyle& style)
+std::vector<PlacedLine> SdlText::place(const TextBlock& lay, const TextStyle& style)
 {
     const float textH = lay.lineHeight * static_cast<float>(lay.lines.size());
     float top = lay.height;  // y up: the first line hangs from the top of the box
@@ -160,7 +160,7 @@ std::vector<PlacedLine> SdlText::place(const TextLayout& lay, const TextStyle& s
 
 TextImage SdlText::render(std::string_view text, const TextStyle& style, float pixelScale)
 {
-    const TextLayout lay = layout(text, style);
+    const TextBlock lay = layout(text, style);
     TextStyle boxed = style;
     boxed.boxW = lay.width;
     boxed.boxH = lay.height;

@@ -40,7 +40,7 @@ struct TextStyle {
 };
 
 /// Lines and size of a label, in design points; outline and shadow add none.
-struct TextLayout {
+struct TextBlock {
     std::vector<std::string> lines;
     std::vector<float> lineWidths;  //!< points, one a line
     float lineHeight = 0;           //!< points
@@ -75,11 +75,11 @@ public:
     SdlText& operator=(const SdlText&) = delete;
 
     /// Breaks and measures the text with the style's font at design scale.
-    [[nodiscard]] TextLayout layout(std::string_view text, const TextStyle& style);
+    [[nodiscard]] TextBlock layout(std::string_view text, const TextStyle& style);
 
     /// Places the lines of a layout in the content box by the style's alignment
     /// (the lines view the layout's strings).
-    [[nodiscard]] static std::vector<PlacedLine> place(const TextLayout& layout, const TextStyle& style);
+    [[nodiscard]] static std::vector<PlacedLine> place(const TextBlock& layout, const TextStyle& style);
 
     /// Paints placed lines at `pixelScale` raster pixels per point (the
     /// window's scale keeps text sharp). The style's box and wrap are not used:

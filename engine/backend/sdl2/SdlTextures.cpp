@@ -2,6 +2,7 @@
 
 #include "engine/Files.hpp"
 #include "engine/Log.hpp"
+#include "engine/PngHeader.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -12,6 +13,13 @@
 namespace engine::sdl2 {
 
 namespace {
+
+// A file that says it is a PNG is decoded only with a header the engine
+// accepts (a size within the cap); other formats go to SDL2_image as they are.
+bool decodable(const std::string& path)
+{
+    return !PngHeader::fileHasSignature(path) || PngHeader::readFile(path).has_value();
+}
 
 // True when no pixel is translucent: the blit can then skip blending, which
 // roughly halves its cost on the software renderer.
@@ -78,7 +86,7 @@ const Texture& SdlTextures::get(const std::string& name, int placeholderW, int p
         return it->second;
     Texture t;
     const std::string path = Files::fullPath(name);
-    if (SDL_Surface* s = IMG_Load(path.c_str())) {
+    if (SDL_Surface* s = decodable(path) ? IMG_Load(path.c_str()) : nullptr) {
         t.sdl = SDL_CreateTextureFromSurface(m_renderer, s);
         t.w = s->w;
         t.h = s->h;
@@ -111,19 +119,13 @@ const Texture& SdlTextures::placeholder(const std::string& name, int w, int h)
 
 bool SdlTextures::imageSize(const std::string& name, int& w, int& h)
 {
-    // A PNG's size sits in its IHDR chunk: bytes 16..23, big-endian.
-    const auto bytes = Files::readAll(name);
-    if (bytes && bytes->size() >= 24 && (*bytes)[0] == 0x89 && (*bytes)[1] == 'P' && (*bytes)[2] == 'N' &&
-        (*bytes)[3] == 'G') {
-        auto be32 = [&](std::size_t at) {
-            return static_cast<int>((std::uint32_t{(*bytes)[at]} << 24) | (std::uint32_t{(*bytes)[at + 1]} << 16) |
-                                    (std::uint32_t{(*bytes)[at + 2]} << 8) | std::uint32_t{(*bytes)[at + 3]});
-        };
-        w = be32(16);
-        h = be32(20);
-        return w > 0 && h > 0;
+    const std::string path = Files::fullPath(name);
+    if (const auto header = PngHeader::readFile(path)) {
+        w = header->width;
+        h = header->height;
+        return true;
     }
-    if (SDL_Surface* s = IMG_Load(Files::fullPath(name).c_str())) {
+    if (SDL_Surface* s = decodable(path) ? IMG_Load(path.c_str()) : nullptr) {
         w = s->w;
         h = s->h;
         SDL_FreeSurface(s);

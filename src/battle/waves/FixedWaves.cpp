@@ -2,9 +2,6 @@
 
 #include "battle/waves/WaveCatalogue.hpp"
 
-#include <cstddef>
-#include <cstdint>
-
 namespace waves {
 
 namespace {
@@ -12,22 +9,9 @@ namespace {
 // Writes case stageIndex - first of the family when it lies in first..first+count-1.
 void writeStage(const WaveTarget& target, WaveFamily family, int first, int count, int stageIndex)
 {
-    // Unsigned wrap-around turns both "below first" and "past the end" into one
-    // comparison, and no int input can overflow.
-    const std::uint32_t r = static_cast<std::uint32_t>(stageIndex) - static_cast<std::uint32_t>(first);
-    if (r > static_cast<std::uint32_t>(count - 1)) {
-        return;
-    }
-    const WaveCase records =
-        WaveCatalogue::instance().stageCase(family, first + static_cast<int>(r));
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        const WaveTableRecord& rec = records[i];
-        WaveSlot& slot = target.waveSlots[i];
-        slot.kind = target.propertyList[static_cast<std::size_t>(rec.entry)];
-        slot.fallTime = rec.fallTime;
-        slot.period = rec.period;
-        slot.x = rec.x;
-        slot.level = rec.level;
+    const int r = caseOffset(stageIndex, first, count);
+    if (r >= 0) {
+        writeCase(target, WaveCatalogue::instance().stageCase(family, first + r));
     }
 }
 

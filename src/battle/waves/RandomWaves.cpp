@@ -1,6 +1,6 @@
 #include "battle/waves/RandomWaves.hpp"
 
-#include "media/GameUtil.hpp"
+#include "data/GameRandom.hpp"
 
 #include <algorithm>
 #include <array>
@@ -57,11 +57,11 @@ void drawTimes(Draws& d, float fallAdd, const std::array<float, kWaveSlotCount>&
 {
     for (std::size_t i = 0; i < kWaveSlotCount; ++i) {
         const CycleRow& row = kCycle[i % kCycle.size()];
-        d.fall[i] = GameUtil::randomReal(row.fallLo, row.fallHi) + fallAdd;
+        d.fall[i] = GameRandom::randomReal(row.fallLo, row.fallHi) + fallAdd;
     }
     for (std::size_t i = 0; i < kWaveSlotCount; ++i) {
         const CycleRow& row = kCycle[i % kCycle.size()];
-        d.period[i] = GameUtil::randomReal(row.periodLo, row.periodHi) + periodAdd[i];
+        d.period[i] = GameRandom::randomReal(row.periodLo, row.periodHi) + periodAdd[i];
     }
 }
 
@@ -115,7 +115,7 @@ void initAttackSub1_0(const WaveTarget& target, int /*ignored*/)
         const int levelHi = clampToInt(m == 2 ? s + 4 : s);
         cutKinds(target, active);
         for (std::size_t i = 0; i < kWaveSlotCount; ++i) {
-            d.level[i] = GameUtil::randomInt(levelLo, levelHi);
+            d.level[i] = GameRandom::randomInt(levelLo, levelHi);
         }
     }
     writeSlots(target, d);
@@ -132,7 +132,7 @@ void initReSub2_0(const WaveTarget& target, int /*ignored*/)
     const std::int64_t k = s / 5;
     cutKinds(target, 12 + 2 * k);
     for (std::size_t i = 0; i < kWaveSlotCount; ++i) {
-        d.level[i] = std::min(kRescueLevelCap, GameUtil::randomInt(0, clampToInt(k)));
+        d.level[i] = std::min(kRescueLevelCap, GameRandom::randomInt(0, clampToInt(k)));
     }
     writeSlots(target, d);
 }
@@ -146,7 +146,7 @@ void initReSub2_1(const WaveTarget& target, int /*ignored*/)
     const std::int64_t k = s / 5;
     cutKinds(target, 14 + 4 * k);
     for (std::size_t i = 0; i < kWaveSlotCount; ++i) {
-        d.level[i] = std::min(kRescueLevelCap, GameUtil::randomInt(clampToInt(k), clampToInt(s / 2)));
+        d.level[i] = std::min(kRescueLevelCap, GameRandom::randomInt(clampToInt(k), clampToInt(s / 2)));
     }
     writeSlots(target, d);
 }

@@ -3,9 +3,6 @@
 #include "battle/waves/StoredWaves180Data.hpp"
 #include "data/GameFile.hpp"
 
-#include <cstddef>
-#include <cstdint>
-
 namespace waves {
 
 namespace {
@@ -16,20 +13,9 @@ void writeStored(const WaveTarget& target, int function, int stageIndex)
     // Only the creation of the save object matters here, never the object.
     (void)GameFile::callFile();
     const int base = 30 * (function - 1);
-    // One unsigned comparison rejects both sides of the range, INT_MIN included.
-    const std::uint32_t c = static_cast<std::uint32_t>(stageIndex) - static_cast<std::uint32_t>(base);
-    if (c > 29u) {
-        return;
-    }
-    const WaveCase records = storedWaves180Case(base + static_cast<int>(c));
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        const WaveTableRecord& rec = records[i];
-        WaveSlot& slot = target.waveSlots[i];
-        slot.kind = target.propertyList[static_cast<std::size_t>(rec.entry)];
-        slot.fallTime = rec.fallTime;
-        slot.period = rec.period;
-        slot.x = rec.x;
-        slot.level = rec.level;
+    const int c = caseOffset(stageIndex, base, 30);
+    if (c >= 0) {
+        writeCase(target, storedWaves180Case(base + c));
     }
 }
 

@@ -2,9 +2,6 @@
 
 #include "battle/waves/StoredWaves60Data.hpp"
 
-#include <cstddef>
-#include <cstdint>
-
 namespace waves {
 
 namespace {
@@ -12,21 +9,9 @@ namespace {
 // Writes the case of stageIndex when it lies in first..first+29.
 void writeStored(const WaveTarget& target, int first, int stageIndex)
 {
-    // One unsigned comparison: stageIndex - first as int would overflow for
-    // the most negative indices.
-    const std::uint32_t k = static_cast<std::uint32_t>(stageIndex) - static_cast<std::uint32_t>(first);
-    if (k > 29u) {
-        return;
-    }
-    const WaveCase records = storedWaves60Case(first + static_cast<int>(k));
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        const WaveTableRecord& rec = records[i];
-        WaveSlot& slot = target.waveSlots[i];
-        slot.kind = target.propertyList[static_cast<std::size_t>(rec.entry)];
-        slot.fallTime = rec.fallTime;
-        slot.period = rec.period;
-        slot.x = rec.x;
-        slot.level = rec.level;
+    const int k = caseOffset(stageIndex, first, 30);
+    if (k >= 0) {
+        writeCase(target, storedWaves60Case(first + k));
     }
 }
 

@@ -3,7 +3,8 @@
 // enemy kinds, and the act and stage the generators read. The battle layer
 // builds one over its own members and forwards to the functions.
 
-#include "battle/WaveSlot.hpp"
+#include "battle/waves/WaveSlot.hpp"
+#include "battle/waves/WaveTableRecord.hpp"
 
 #include <cstdint>
 #include <span>
@@ -16,6 +17,13 @@ struct WaveTarget {
     int bettleMag = 0;                                    //!< act, counted from 0 (generators only)
     int bettleStage = 1;                                  //!< stage, counted from 1 (generators only)
 };
+
+/// stageIndex - first when stageIndex lies in first..first+count-1 (count > 0), else -1.
+[[nodiscard]] int caseOffset(int stageIndex, int first, int count);
+
+/// Writes a stored case from slot 0 upward: each record's kind is looked up
+/// in the target's kinds by its entry.
+void writeCase(const WaveTarget& target, WaveCase records);
 
 } // namespace waves
 

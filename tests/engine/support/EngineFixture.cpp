@@ -1,6 +1,9 @@
 #include "engine/support/EngineFixture.hpp"
 
+#include <zlib.h>
+
 #include <atomic>
+#include <cstdint>
 #include <fstream>
 #include <unistd.h>
 
@@ -38,6 +41,10 @@ std::string pngHeader(int width, int height)
         for (int shift = 24; shift >= 0; shift -= 8)
             s.push_back(static_cast<char>((v >> shift) & 0xFF));
     s += std::string("\x08\x06\0\0\0", 5);
+    const auto* type = reinterpret_cast<const unsigned char*>(s.data() + 12);
+    const std::uint32_t crc = static_cast<std::uint32_t>(crc32(crc32(0, nullptr, 0), type, 17));
+    for (int shift = 24; shift >= 0; shift -= 8)
+        s.push_back(static_cast<char>((crc >> shift) & 0xFF));
     return s;
 }
 

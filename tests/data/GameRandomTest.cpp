@@ -1,6 +1,6 @@
 // The game's random draws against scripted generator outputs.
 
-#include "media/GameUtil.hpp"
+#include "data/GameRandom.hpp"
 
 #include "engine/Random.hpp"
 
@@ -13,21 +13,21 @@
 
 namespace {
 
-class GameUtilRandom : public ::testing::Test {
+class GameRandomDraws : public ::testing::Test {
 protected:
     void SetUp() override { engine::Random::reseed(5489); }
     void TearDown() override { engine::Random::reseed(5489); }
 };
 
-TEST_F(GameUtilRandom, RandomNumberOfOneTakesNoOutput)
+TEST_F(GameRandomDraws, RandomNumberOfOneTakesNoOutput)
 {
-    EXPECT_EQ(GameUtil::randomNumber(1), 0);
-    EXPECT_EQ(GameUtil::randomNumber(0), 0);
-    EXPECT_EQ(GameUtil::randomNumber(-5), 0);
+    EXPECT_EQ(GameRandom::randomNumber(1), 0);
+    EXPECT_EQ(GameRandom::randomNumber(0), 0);
+    EXPECT_EQ(GameRandom::randomNumber(-5), 0);
     EXPECT_EQ(engine::Random::outputsTaken(), 0u);
 }
 
-TEST_F(GameUtilRandom, RandomNumberMasksAndRejects)
+TEST_F(GameRandomDraws, RandomNumberMasksAndRejects)
 {
     struct Case {
         const char* name;
@@ -48,13 +48,13 @@ TEST_F(GameUtilRandom, RandomNumberMasksAndRejects)
         SCOPED_TRACE(c.name);
         engine::Random::reseed(1);
         engine::Random::script(c.outputs);
-        EXPECT_EQ(GameUtil::randomNumber(c.n), c.expected);
+        EXPECT_EQ(GameRandom::randomNumber(c.n), c.expected);
         EXPECT_EQ(engine::Random::outputsTaken(), c.taken);
         EXPECT_EQ(engine::Random::scriptedLeft(), 0u);
     }
 }
 
-TEST_F(GameUtilRandom, RandomIntCoversBothEnds)
+TEST_F(GameRandomDraws, RandomIntCoversBothEnds)
 {
     struct Case {
         const char* name;
@@ -77,30 +77,30 @@ TEST_F(GameUtilRandom, RandomIntCoversBothEnds)
         SCOPED_TRACE(c.name);
         engine::Random::reseed(1);
         engine::Random::script(c.outputs);
-        EXPECT_EQ(GameUtil::randomInt(c.a, c.b), c.expected);
+        EXPECT_EQ(GameRandom::randomInt(c.a, c.b), c.expected);
         EXPECT_EQ(engine::Random::outputsTaken(), c.taken);
     }
 }
 
-TEST_F(GameUtilRandom, RandomRealTakesOneOutputAndStaysBelowHi)
+TEST_F(GameRandomDraws, RandomRealTakesOneOutputAndStaysBelowHi)
 {
     engine::Random::script({0u, 0x80000000u, 0xFFFFFFFFu, 0xFFFFFF80u});
-    EXPECT_EQ(GameUtil::randomReal(1.5f, 2.0f), 1.5f);
-    EXPECT_EQ(GameUtil::randomReal(1.5f, 2.0f), 1.75f);
+    EXPECT_EQ(GameRandom::randomReal(1.5f, 2.0f), 1.5f);
+    EXPECT_EQ(GameRandom::randomReal(1.5f, 2.0f), 1.75f);
     // The top outputs convert to 2^32 in single precision; hi itself is never returned.
-    EXPECT_EQ(GameUtil::randomReal(1.5f, 2.0f), std::nextafter(2.0f, 1.5f));
-    EXPECT_EQ(GameUtil::randomReal(6.5f, 12.0f), std::nextafter(12.0f, 6.5f));
+    EXPECT_EQ(GameRandom::randomReal(1.5f, 2.0f), std::nextafter(2.0f, 1.5f));
+    EXPECT_EQ(GameRandom::randomReal(6.5f, 12.0f), std::nextafter(12.0f, 6.5f));
     EXPECT_EQ(engine::Random::outputsTaken(), 4u);
 }
 
-TEST_F(GameUtilRandom, RandomRealOfAnEmptyRangeIsLo)
+TEST_F(GameRandomDraws, RandomRealOfAnEmptyRangeIsLo)
 {
     engine::Random::script({0x12345678u});
-    EXPECT_EQ(GameUtil::randomReal(3.0f, 3.0f), 3.0f);
+    EXPECT_EQ(GameRandom::randomReal(3.0f, 3.0f), 3.0f);
     EXPECT_EQ(engine::Random::outputsTaken(), 1u);
 }
 
-TEST_F(GameUtilRandom, RandomRealIsSinglePrecisionInTheWrittenOrder)
+TEST_F(GameRandomDraws, RandomRealIsSinglePrecisionInTheWrittenOrder)
 {
     const std::uint32_t u = 0x2468ACE1u;
     engine::Random::script({u});
@@ -108,19 +108,19 @@ TEST_F(GameUtilRandom, RandomRealIsSinglePrecisionInTheWrittenOrder)
     const float lo = 0.5f;
     const float hi = 2.0f;
     const float expected = lo + (hi - lo) * unit;
-    EXPECT_EQ(GameUtil::randomReal(lo, hi), expected);
+    EXPECT_EQ(GameRandom::randomReal(lo, hi), expected);
 }
 
-TEST_F(GameUtilRandom, SeededSequenceIsReproducible)
+TEST_F(GameRandomDraws, SeededSequenceIsReproducible)
 {
     engine::Random::reseed(42);
     std::vector<int> first;
     for (int i = 0; i < 50; ++i)
-        first.push_back(GameUtil::randomNumber(100));
+        first.push_back(GameRandom::randomNumber(100));
     engine::Random::reseed(42);
     for (int i = 0; i < 50; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(GameUtil::randomNumber(100), first[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(GameRandom::randomNumber(100), first[static_cast<std::size_t>(i)]);
     }
     for (int v : first) {
         EXPECT_GE(v, 0);

@@ -1,0 +1,27 @@
+// Any argument list (NUL-separated) to the host: parsed or refused with a
+// message, never a crash.
+
+#include "FuzzSupport.hpp"
+
+#include "HostOptions.hpp"
+
+#include <string>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    std::vector<std::string> args{"dunmare"};
+    std::string current;
+    for (std::size_t i = 0; i < size; ++i) {
+        if (data[i] == 0) {
+            args.push_back(current);
+            current.clear();
+        } else {
+            current.push_back(static_cast<char>(data[i]));
+        }
+    }
+    args.push_back(current);
+    const HostOptions::Parsed parsed = HostOptions::parse(args, "/nonexistent-dunmare-resources");
+    static_cast<void>(parsed);
+    return 0;
+}

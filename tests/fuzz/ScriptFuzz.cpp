@@ -1,0 +1,26 @@
+// Any text as a host script: parsed or refused with a message, never a
+// crash, and never more steps than its lines can hold.
+
+#include "FuzzSupport.hpp"
+
+#include "InputScript.hpp"
+
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const InputScript::Parsed parsed = InputScript::parse(text, "fuzz.txt");
+    if (parsed.ok()) {
+        std::int64_t last = 0;
+        for (const ScriptStep& s : parsed.script.steps()) {
+            if (s.frame < last) {
+                __builtin_trap(); // steps come in frame order
+            }
+            last = s.frame;
+        }
+    } else if (parsed.error.rfind("fuzz.txt:", 0) != 0) {
+        __builtin_trap(); // every refusal names the file and line
+    }
+    return 0;
+}

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Runs every fuzz target of a fuzz build for the given seconds, all at once,
+# seeded from tests/fuzz/corpus/<name>/ (never written: new inputs go to the
+# build's own corpus folder). Fails on any finding, printing its log; a
+# crashing input is kept as <build>/fuzz-artifacts/<name>-crash-*.
+#
+#   tools/run-fuzz.sh build-fuzz 30
+set -uo pipefail
+build=${1:?usage: run-fuzz.sh BUILD SECONDS}
+seconds=${2:-30}
+root=$(cd "$(dirname "$0")/.." && pwd)
+mkdir -p "$build/fuzz-artifacts" "$build/fuzz-logs"
+pids=()
+names=()
+for exe in "$build"/tests/fuzz_*; do
+  name=${exe##*/fuzz_}
+  mkdir -p "$build/fuzz-corpus/$name"
+  "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz-artifacts/$name-" \
+    "$build/fuzz-corpus/$name" "$root/tests/fuzz/corpus/$name" > "$build/fuzz-logs/$name.log" 2>&1 &
+  pids+=($!)
+  names+=("$name")
+done
+if [[ ${#pids[@]} -eq 0 ]]; then
+  echo "no fuzz targets in $build/tests (run make fuzz)" >&2
+  exit 2
+fi
+failed=0
+for i in "${!pids[@]}"; do
+  if wait "${pids[$i]}"; then
+    runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$build/fuzz-logs/${names[$i]}.log" | grep -o '[0-9]*$')
+    echo "fuzz ${names[$i]}: no finding in ${seconds} s (${runs:-?} inputs)"
+  else
+    echo "fuzz ${names[$i]}: FINDING" >&2
+    tail -60 "$build/fuzz-logs/${names[$i]}.log" >&2
+    failed=1
+  fi
+done
+exit $failed
