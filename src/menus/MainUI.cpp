@@ -3,6 +3,7 @@
 //   menus: switching, building and destroying screens, the title strip
 //   top bar: numbers, experience fill, shortcuts into the shop
 //   touch dispatch (by HubState)
+//   (the tour is in MainUITour.cpp)
 //   popup: opening, buttons, quantity arrows, the route of every answer
 //   toasts
 #include "menus/MainUI.hpp"
@@ -67,14 +68,9 @@ MainUI* MainUI::create() { return engine::make<MainUI>(); }
 MainUI::MainUI()
 {
     setName("MainUI");
-    GameFile* save = GameFile::callFile();
-    // The hub tour is not part of this build: a hub that would start it
-    // counts it as seen, so the lobby takes touches from the first frame.
-    if (save->getTutoreal() >= 0) {
-        save->setTutoreal(-1);
-        save->saveGame();
-    }
-    m_tutoStep = -1;
+    // Always line 0: the line shown is never saved, so a game stopped
+    // mid-tour cannot come back to a line whose menu is not built.
+    m_tutoStep = GameFile::callFile()->getTutoreal() < 0 ? -1 : 0;
 
     initLayers();
     initTouch();
@@ -87,6 +83,9 @@ MainUI::MainUI()
     changeMenu(MainUIDate::MU_BATTLE);
     // The lobby's constructor may have asked for a review: keep that popup.
     m_state.endMenuSwitch(MainUIDate::MU_BATTLE);
+    if (m_tutoStep == 0) {
+        startTour();
+    }
 
     repairInventory();
     (void)StageInformation::callValue();
@@ -524,6 +523,9 @@ void MainUI::touchEnded(const engine::Touch& touch)
         teUIQel(p);
         teUIKey(p);
         teUIMoney(p);
+        break;
+    case HubState::Route::TutorialStep:
+        tutoTouchEnded(p);
         break;
     default:
         break;

@@ -17,6 +17,10 @@
 //   funcDownMenuBox                       switch menus (the current screen is
 //                                         destroyed, the new one built)
 //
+// The first hub after the training battle (save value 100) runs the tour of
+// HubTour: a guide in the character layer, one line a touch, the menus
+// switched for it; the hub's own controls are dead until it ends.
+//
 // Touches: the hub's own listener swallows and sits below the screen in the
 // node tree, so a screen's handler sees every touch first; screens stay inert
 // while getMainMenuState() is a popup state or the lock.
@@ -112,6 +116,22 @@ public:
     [[nodiscard]] MainMenuMission* mission() const { return m_mission; }
     [[nodiscard]] MainMenuOption* option() const { return m_option; }
 
+    // --- the hub tour ---------------------------------------------------------------
+
+    /// The guide of character id slides in from the left.
+    void createChar(int id);
+    /// The text box with line 0 and the skip button grow in.
+    void initTutoBox();
+    /// End of a leaving animation: the node goes from the character layer.
+    void removeNode1(engine::Node* node);
+    /// The line on display, -1 when no tour runs.
+    [[nodiscard]] int tutoStep() const { return m_tutoStep; }
+    /// The tour's nodes while it runs (null otherwise).
+    [[nodiscard]] engine::Sprite* tutoBox() const { return m_tutoBox; }
+    [[nodiscard]] engine::Label* tutoText() const { return m_tutoText; }
+    [[nodiscard]] engine::Sprite* tutoSkip() const { return m_tutoSkip; }
+    [[nodiscard]] engine::Sprite* tutoChar() const { return m_tutoChar; }
+
     /// The state machine behind the hub (tests and tools read it).
     [[nodiscard]] const HubState& hubState() const { return m_state; }
 
@@ -153,6 +173,12 @@ private:
     /// Opens the shop on `page` with the cursor moving to that slot.
     void goShopPage(int page);
     void moveCursor(int slot, bool animated);
+
+    void startTour();
+    /// One release while the tour runs: skip, the next line, or the end.
+    void tutoTouchEnded(engine::Vec2 p);
+    /// Saves the tour as seen and sends the guide away; then the lobby.
+    void endTour();
 
     void tbmPopupBtn(engine::Vec2 p);
     void tePopupBtn(engine::Vec2 p);
@@ -213,4 +239,10 @@ private:
     engine::Label* m_popupText3 = nullptr;
     engine::Sprite* m_popupArrow[2] = {}; //!< 0 decrease, 1 increase
     engine::Label* m_popupCountLabel = nullptr;
+
+    // Tour, in the character layer.
+    engine::Sprite* m_tutoChar = nullptr;
+    engine::Sprite* m_tutoBox = nullptr;
+    engine::Label* m_tutoText = nullptr;
+    engine::Sprite* m_tutoSkip = nullptr;
 };

@@ -124,8 +124,9 @@ TEST_F(SceneSwitch, TextureKeySaveLoadAndSoundPreloadHappenOncePerLogoSwitch)
     EXPECT_EQ(preloads, 0);
     EXPECT_NE(layerAs<MainUI>(), nullptr) << "the unsaved tutorial value 100 is still in memory";
 
-    // The hub saves when it starts (data version, skipped tour): what the
-    // file holds now is -1; a value changed only in memory must not survive.
+    // A value changed only in memory must not survive the logo switch.
+    GameFile::callFile()->setTutoreal(-1);
+    ASSERT_TRUE(GameFile::callFile()->saveGame());
     GameFile::callFile()->setTutoreal(100);
     sceneSwitch(GS_LOGO, false);
     EXPECT_TRUE(engine::Assets::hasTextureKey());

@@ -210,21 +210,3 @@ TEST_F(ReviewScript, ReviewPopupOfARebuiltLobbyStaysLive)
 }
 
 } // namespace
-
-namespace {
-
-class TourPending : public menutest::HubFixture {
-protected:
-    void prepareSave(GameFile& s) override { s.setTutoreal(100); } // tutorial battle played, tour not yet
-};
-
-TEST_F(TourPending, TourIsCountedAsSeenAndTheLobbyTakesTouches)
-{
-    EXPECT_EQ(save().getTutoreal(), -1);
-    save().loadGame();
-    EXPECT_EQ(save().getTutoreal(), -1); // and saved
-    tapRow(1);
-    EXPECT_TRUE(lobby()->teamSelectShown());
-}
-
-} // namespace
