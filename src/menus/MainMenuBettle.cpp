@@ -33,7 +33,6 @@
 #include "engine/Touch.hpp"
 #include "engine/TouchListener.hpp"
 
-#include <cstdarg>
 #include <cstdio>
 #include <string>
 
@@ -82,22 +81,6 @@ constexpr int kActCount[2][3] = {{6, 5, 3}, {4, 3, 2}};
 /// Reward icon scale by kind.
 constexpr float kGiftScale[15] = {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.6f, 0.8f,
                                   0.6f, 0.6f, 0.5f, 1.0f, 0.7f};
-
-[[gnu::format(printf, 1, 2)]] std::string format(const char* pattern, ...)
-{
-    char buf[256];
-    va_list args;
-    va_start(args, pattern);
-    std::vsnprintf(buf, sizeof buf, pattern, args);
-    va_end(args);
-    return buf;
-}
-
-std::string number(int v)
-{
-    char buf[HubRules::kNumberChars];
-    return MainUI::funcNumber(v, buf);
-}
 
 Vec2 pt(const TablePoint& p) { return {p.x, p.y}; }
 
@@ -238,7 +221,7 @@ void MainMenuBettle::initMag()
             for (int k = 0; k < kActs; ++k) {
                 engine::Sprite* act = m_actBtn[m][s][k];
                 const engine::Size a = act->contentSize();
-                engine::Label* l = act->addChild(G::label(format(MainMenuBettleText::getTextMag(), k + 1),
+                engine::Label* l = act->addChild(G::label(G::format(MainMenuBettleText::getTextMag(), k + 1),
                                                           {a.width * 0.5f, a.height * 0.5f}, 18, G::kCentre, 1));
                 outlined(l, kBlack, kWhite, 1);
                 l->setOpacity(0);
@@ -308,7 +291,7 @@ void MainMenuBettle::initProcure()
     for (int j = 0; j < kRewardSlots; ++j) {
         const Vec2 p = pt(MainMenuBettleDate::getPosProcureGiftIcon(j)) + Vec2{26, -10};
         engine::Label* count = m_procRewardBox->addChild(
-            G::label(number(GameFile::callFile()->getBettleGiftNumber(0, j)), p, 16, G::kBottomLeft, 2), 2);
+            G::label(G::number(GameFile::callFile()->getBettleGiftNumber(0, j)), p, 16, G::kBottomLeft, 2), 2);
         outlined(count, kWhite, kBlack, 2);
         m_procGiftCount[j] = count;
     }
@@ -778,11 +761,11 @@ void MainMenuBettle::cellStageRow(engine::TableViewCell* cell, int mode, int row
 
     std::string count;
     if (rescue) {
-        count = format(MainMenuBettleText::getTextScrollCount(2),
+        count = G::format(MainMenuBettleText::getTextScrollCount(2),
                        static_cast<double>(PublicValue::callValue()->getRescueDummyGetPer(sub, stage)));
     } else {
-        count = format(MainMenuBettleText::getTextScrollCount(mode),
-                       number(save->getStageClearCnt(mode, sub, act, stage)).c_str());
+        count = G::format(MainMenuBettleText::getTextScrollCount(mode),
+                       G::number(save->getStageClearCnt(mode, sub, act, stage)).c_str());
     }
     static_cast<engine::Label*>(add(G::label(count, {356, 80}, 12, G::kBottomLeft, 0), kTagCount))->setTextColor(kWhite);
 
@@ -801,7 +784,7 @@ void MainMenuBettle::cellStageRow(engine::TableViewCell* cell, int mode, int row
 
     const int first = rescue ? save->getRescueStageCnt(sub) / 5 + 1 : act + 1;
     engine::Label* num = static_cast<engine::Label*>(
-        add(G::label(format("%d-%d", first, row), {148, 68}, 18, G::kBottomLeft, 0), kTagStageNumber));
+        add(G::label(G::format("%d-%d", first, row), {148, 68}, 18, G::kBottomLeft, 0), kTagStageNumber));
     num->setTextColor(kWhite);
 
     const char* title = spacer      ? ""
@@ -819,7 +802,7 @@ void MainMenuBettle::cellStageRow(engine::TableViewCell* cell, int mode, int row
     add(key, kTagKeyIcon);
     const int keys = spacer ? 0 : LobbyRules::stageRowKeyCost(mode, sub, act, row);
     engine::Label* cost =
-        static_cast<engine::Label*>(add(G::label(format("x%d", keys), {382, 48}, 16, G::kBottomLeft, 1), kTagKeyCost));
+        static_cast<engine::Label*>(add(G::label(G::format("x%d", keys), {382, 48}, 16, G::kBottomLeft, 1), kTagKeyCost));
     cost->setTextColor(kWhite);
     add(G::sprite("mainUI/menuBattle/scrollBoxLock", {0, 16}, G::kBottomLeft, !open), kTagLock);
 }
@@ -847,7 +830,7 @@ void MainMenuBettle::cellTeamRow(engine::TableViewCell* cell, int team)
                        kTagPortrait + i);
     }
     engine::Label* label =
-        cell->addChild(G::label(format(MainMenuBettleText::getProcureTeam(), team + 1), {10, 56}, 16, G::kBottomLeft, 2), 0,
+        cell->addChild(G::label(G::format(MainMenuBettleText::getProcureTeam(), team + 1), {10, 56}, 16, G::kBottomLeft, 2), 0,
                        kTagTeamLabel);
     label->setTextColor(kWhite);
     std::string badge;
@@ -914,7 +897,7 @@ void MainMenuBettle::funcTeamSelect(int row)
         m_tsStageTitle->setString(MainMenuBettleText::getAttackTitle(m_sub, m_act, row - 1));
     } else {
         m_tsStageTitle->setString(
-            format(MainMenuBettleText::getReTitle(m_sub), GameFile::callFile()->getRescueStageCnt(m_sub) / 5 + 1, row));
+            G::format(MainMenuBettleText::getReTitle(m_sub), GameFile::callFile()->getRescueStageCnt(m_sub) / 5 + 1, row));
     }
 }
 
@@ -1032,7 +1015,7 @@ void MainMenuBettle::funcProcurRefreshIcon(int w)
 void MainMenuBettle::funcProcurRefreshNumber(int w)
 {
     const int price = Procurement::runFlag(w) ? Procurement::quickFinishPrice(w) : Procurement::rerollPrice(w);
-    m_refreshPrice->setString(format("x%d", price));
+    m_refreshPrice->setString(G::format("x%d", price));
 }
 
 void MainMenuBettle::funcProcureTitleText() { m_procTitle->setString(MainMenuBettleText::getTextProcureTitle(m_sub)); }
@@ -1040,12 +1023,12 @@ void MainMenuBettle::funcProcureTitleText() { m_procTitle->setString(MainMenuBet
 void MainMenuBettle::funcProcureWinCnt()
 {
     const int left = LobbyRules::winsLeft(Procurement::neededWins(m_sub), Procurement::countedWins(m_sub));
-    m_procWinCnt->setString(format(MainMenuBettleText::getTextProcureWinCnt(), number(left).c_str()));
+    m_procWinCnt->setString(G::format(MainMenuBettleText::getTextProcureWinCnt(), G::number(left).c_str()));
 }
 
 void MainMenuBettle::funcProcureInfoText(int w)
 {
-    m_procInfoText->setString(format(MainMenuBettleText::getProcureInfo(w), GameFile::callFile()->getItemCnt(8),
+    m_procInfoText->setString(G::format(MainMenuBettleText::getProcureInfo(w), GameFile::callFile()->getItemCnt(8),
                                      Procurement::quickFinishPrice(w)));
 }
 
@@ -1059,7 +1042,7 @@ void MainMenuBettle::funcProcureGift()
         }
     }
     for (int j = 0; j < kRewardSlots; ++j) {
-        m_procGiftCount[j]->setString(number(GameFile::callFile()->getBettleGiftNumber(m_sub, j)));
+        m_procGiftCount[j]->setString(G::number(GameFile::callFile()->getBettleGiftNumber(m_sub, j)));
     }
 }
 

@@ -32,7 +32,6 @@
 #include "engine/TouchListener.hpp"
 
 #include <climits>
-#include <cstdarg>
 #include <cstdio>
 #include <string>
 
@@ -86,22 +85,6 @@ enum RowTag {
     kTagEqCopies = 130,
     kTagLast = 219,
 };
-
-[[gnu::format(printf, 1, 2)]] std::string format(const char* pattern, ...)
-{
-    char buf[512];
-    va_list args;
-    va_start(args, pattern);
-    std::vsnprintf(buf, sizeof buf, pattern, args);
-    va_end(args);
-    return buf;
-}
-
-std::string number(int v)
-{
-    char buf[HubRules::kNumberChars];
-    return MainUI::funcNumber(v, buf);
-}
 
 void countRepeat(int word)
 {
@@ -339,14 +322,14 @@ int MainMenuFactory::funcAirMoneyNumber()
 {
     const int price = FactoryRules::airPrice(GameFile::callFile()->getAirInfo().level);
     if (m_airPrice != nullptr) {
-        m_airPrice->setString(number(price));
+        m_airPrice->setString(G::number(price));
     }
     return price;
 }
 
 void MainMenuFactory::funcAirLv()
 {
-    m_airLv->setString(format(MainMenuFactoryText::getAirLv(), GameFile::callFile()->getAirInfo().level));
+    m_airLv->setString(G::format(MainMenuFactoryText::getAirLv(), GameFile::callFile()->getAirInfo().level));
 }
 
 void MainMenuFactory::funcAirInfoText()
@@ -354,9 +337,9 @@ void MainMenuFactory::funcAirInfoText()
     const AirInfo air = GameFile::callFile()->getAirInfo();
     const int next = FactoryRules::airSelect(air.level);
     for (int i = 0; i < FactoryRules::kAirStats; ++i) {
-        std::string line = format(MainMenuFactoryText::getAirInfo(i), static_cast<double>(FactoryRules::airShown(air, i)));
+        std::string line = G::format(MainMenuFactoryText::getAirInfo(i), static_cast<double>(FactoryRules::airShown(air, i)));
         if (i == next) {
-            line = format("%s ->", line.c_str());
+            line = G::format("%s ->", line.c_str());
         }
         m_airInfo[i]->setString(line);
     }
@@ -367,7 +350,7 @@ void MainMenuFactory::funcAirUPInfoText()
     const AirInfo air = GameFile::callFile()->getAirInfo();
     const int k = FactoryRules::airSelect(air.level);
     const bool whole = k == FactoryRules::kAirAttack || k == FactoryRules::kAirHp;
-    m_airUp->setString(format(whole ? "%.0f" : "%.1f", static_cast<double>(FactoryRules::airPreview(air))));
+    m_airUp->setString(G::format(whole ? "%.0f" : "%.1f", static_cast<double>(FactoryRules::airPreview(air))));
     // Right behind the marked line, as the engine measures it.
     const engine::Label* line = m_airInfo[k];
     m_airUp->setPosition(line->position().x + line->contentSize().width, line->position().y);
@@ -562,7 +545,7 @@ void MainMenuFactory::cellDummyRow(engine::TableViewCell* cell, int row)
             ing->run(engine::repeatForever(
                 engine::sequence(engine::fadeOut(kIngBlinkSeconds), engine::fadeIn(kIngBlinkSeconds))));
         }
-        add(coloured(G::label(format("No.%d", id + 1), {x + 60, 180}, 14, G::kCentre, 1), kWhite), kTagNumber);
+        add(coloured(G::label(G::format("No.%d", id + 1), {x + 60, 180}, 14, G::kCentre, 1), kWhite), kTagNumber);
 
         if (reset) {
             engine::Sprite* item = G::sprite("mainUI/menuTroops/giftIcon/itemIcon1", {x + 4, 9}, G::kBottomLeft);
@@ -572,12 +555,12 @@ void MainMenuFactory::cellDummyRow(engine::TableViewCell* cell, int row)
             engine::Sprite* money = G::sprite("mainUI/menuTroops/moneyIcon", {x + 9, 32}, G::kBottomLeft);
             money->setScale(0.8f);
             add(money, kTagPriceIcon);
-            add(coloured(G::label(number(FactoryRules::kResetMoney), {x + 28, 32}, 14, G::kBottomLeft, 1), kGrey),
+            add(coloured(G::label(G::number(FactoryRules::kResetMoney), {x + 28, 32}, 14, G::kBottomLeft, 1), kGrey),
                 kTagPrice);
             continue;
         }
         const int team = has ? funcDummyTeam(id) : -1;
-        add(coloured(G::label(format(MainMenuTroopsText::getTeamNumber(), team + 1), {x + 24, 23}, 20, G::kCentre, 1),
+        add(coloured(G::label(G::format(MainMenuTroopsText::getTeamNumber(), team + 1), {x + 24, 23}, 20, G::kCentre, 1),
                      kWhite),
             kTagTeam, team >= 0);
         const bool knownType = d.type >= 0 && d.type <= 5;
@@ -585,14 +568,14 @@ void MainMenuFactory::cellDummyRow(engine::TableViewCell* cell, int row)
             G::sprite("mainUI/publicUI/icon" + std::to_string(knownType ? d.type : 0), {x + 78, 53}, G::kBottomLeft);
         type->setScale(0.9f);
         add(type, kTagType, knownType);
-        add(coloured(G::label(format("%s%d/%d", MainMenuFactoryText::getBou(), d.copies, rules->getPlusDummyCnt(d.level)),
+        add(coloured(G::label(G::format("%s%d/%d", MainMenuFactoryText::getBou(), d.copies, rules->getPlusDummyCnt(d.level)),
                               {x + 56, 46}, 12, G::kCentre, 1),
                      kWhite),
             kTagCopies);
         engine::Sprite* money = G::sprite("mainUI/menuTroops/moneyIcon1", {x + 8, 52}, G::kBottomLeft);
         money->setScale(0.8f);
         add(money, kTagPriceIcon);
-        engine::Label* price = G::label(number(rules->getPlusDummyMoney(d.level)), {x + 29, 52}, 14, G::kBottomLeft, 1);
+        engine::Label* price = G::label(G::number(rules->getPlusDummyMoney(d.level)), {x + 29, 52}, 14, G::kBottomLeft, 1);
         price->setTextColor(kBlack);
         price->enableOutline(kWhite, 2);
         add(price, kTagPrice);
@@ -617,16 +600,16 @@ void MainMenuFactory::cellEquipmentRow(engine::TableViewCell* cell, int row)
         };
         const EquipmentInfo e = save->getEquipmentInfo(has ? id : 0);
         add(G::sprite("mainUI/menuShop/shopEquipmentBuy", {x, 4}, G::kBottomLeft), kTagEqFrame);
-        add(G::sprite(format("eq/b%d_%d", kind, half + 1), {x, 4}, G::kBottomLeft), kTagEqImage);
-        add(coloured(G::label(format("No.%d", kind + 1), {x + 60, 180}, 14, G::kCentre, 1), kWhite), kTagEqNumber);
+        add(G::sprite(G::format("eq/b%d_%d", kind, half + 1), {x, 4}, G::kBottomLeft), kTagEqImage);
+        add(coloured(G::label(G::format("No.%d", kind + 1), {x + 60, 180}, 14, G::kCentre, 1), kWhite), kTagEqNumber);
         add(coloured(G::label(std::to_string(e.level), {x + 102, 12}, 14, G::kBottomRight, 1), kBlack), kTagEqLevel);
-        add(coloured(G::label(format("%s\n+%.1f%%", MainMenuTroopsText::getDummyTeamInfoText(half),
+        add(coloured(G::label(G::format("%s\n+%.1f%%", MainMenuTroopsText::getDummyTeamInfoText(half),
                                      static_cast<double>(e.stat[half])),
                               {x + 12, 64}, 14, G::kBottomLeft, 1),
                      kWhite),
             kTagEqBonus);
         add(coloured(G::label(MainMenuFactoryText::getBou(), {x + 12, 44}, 14, G::kBottomLeft, 1), kWhite), kTagEqOwned);
-        add(coloured(G::label(format("%d/%d", e.copies, rules->getPlusEquipmentCnt(e.level)), {x + 46, 44}, 14,
+        add(coloured(G::label(G::format("%d/%d", e.copies, rules->getPlusEquipmentCnt(e.level)), {x + 46, 44}, 14,
                               G::kBottomLeft, 1),
                      kWhite),
             kTagEqCopies);
@@ -689,13 +672,13 @@ void MainMenuFactory::dummyPlusTouched(int id)
     switch (c.refusal) {
     case FactoryRules::Refusal::InProcurement: refuse(MainMenuFactoryText::getMsg(0)); return;
     case FactoryRules::Refusal::MaxLevel: refuse(MainMenuFactoryText::getMsg(7)); return;
-    case FactoryRules::Refusal::FewCopies: refuse(format(MainMenuFactoryText::getMsg(9), c.need - d.copies).c_str()); return;
+    case FactoryRules::Refusal::FewCopies: refuse(G::format(MainMenuFactoryText::getMsg(9), c.need - d.copies).c_str()); return;
     case FactoryRules::Refusal::None: break;
     default: refuse(MainMenuFactoryText::getMsg(6)); return;
     }
     m_tableDummy->setTouchEnabled(false);
     m_confirmPending = true;
-    m_hub->funcPopupCall(format(MainMenuFactoryText::getMsg(8), c.need, number(c.cost).c_str()).c_str(), "", 0,
+    m_hub->funcPopupCall(G::format(MainMenuFactoryText::getMsg(8), c.need, G::number(c.cost).c_str()).c_str(), "", 0,
                          MainUIDate::PS_DUMMY_PLUS, "", true);
     G::effect(Sound::Click);
 }
@@ -709,12 +692,12 @@ void MainMenuFactory::equipmentPlusTouched(int id)
     switch (c.refusal) {
     case FactoryRules::Refusal::MaxLevel: refuse(MainMenuFactoryText::getMsg(7)); return;
     // The shortage is worded for dummies on this page too.
-    case FactoryRules::Refusal::FewCopies: refuse(format(MainMenuFactoryText::getMsg(9), c.need - e.copies).c_str()); return;
+    case FactoryRules::Refusal::FewCopies: refuse(G::format(MainMenuFactoryText::getMsg(9), c.need - e.copies).c_str()); return;
     case FactoryRules::Refusal::None: break;
     default: refuse(MainMenuFactoryText::getMsg(6)); return;
     }
     m_tableEquipment->setTouchEnabled(false);
-    m_hub->funcPopupCall(format(MainMenuFactoryText::getMsg(11), c.need, number(c.cost).c_str()).c_str(), "", 0,
+    m_hub->funcPopupCall(G::format(MainMenuFactoryText::getMsg(11), c.need, G::number(c.cost).c_str()).c_str(), "", 0,
                          MainUIDate::PS_EQ_PLUS, "", true);
     G::effect(Sound::Click);
 }
@@ -735,7 +718,7 @@ void MainMenuFactory::resetTouched(int id)
     float after[kDummyStatCount];
     FactoryRules::resetPreview(d, after);
     auto sheet = [](int level, const float (&v)[kDummyStatCount]) {
-        return format(MainMenuFactoryText::getMsg(15), level, static_cast<double>(v[0]), static_cast<double>(v[1]),
+        return G::format(MainMenuFactoryText::getMsg(15), level, static_cast<double>(v[0]), static_cast<double>(v[1]),
                       static_cast<double>(v[2]), static_cast<double>(v[3]), static_cast<double>(v[4]),
                       static_cast<double>(v[5]), static_cast<double>(v[6]), static_cast<double>(v[7]),
                       static_cast<double>(v[8]));
@@ -746,7 +729,7 @@ void MainMenuFactory::resetTouched(int id)
     }
     m_tableDummy->setTouchEnabled(false);
     m_confirmPending = true;
-    const std::string first = format(MainMenuFactoryText::getMsg(14), c.need, number(c.cost).c_str());
+    const std::string first = G::format(MainMenuFactoryText::getMsg(14), c.need, G::number(c.cost).c_str());
     m_hub->funcPopupCall(first.c_str(), sheet(d.level, now).c_str(), 0, MainUIDate::PS_DUMMY_RESET,
                          sheet(1, after).c_str(), true);
     G::effect(Sound::Warning);

@@ -2,6 +2,10 @@
 
 #include "media/GameGraphics.hpp"
 #include "media/GameSound.hpp"
+#include "media/GameUtil.hpp"
+
+#include <cstdarg>
+#include <cstdio>
 
 std::uint8_t MenuGraphics::opacity(int percent) { return GameGraphics::opacityFromPercent(percent); }
 
@@ -33,3 +37,19 @@ void MenuGraphics::effect(int i) { GameSound::PlayFXSound(i, false); }
 void MenuGraphics::music(int i) { GameSound::PlayBGSound(i, true); }
 
 void MenuGraphics::stopMusic() { GameSound::StopBGSound(); }
+
+std::string MenuGraphics::format(const char* pattern, ...)
+{
+    char buf[512];
+    va_list args;
+    va_start(args, pattern);
+    std::vsnprintf(buf, sizeof buf, pattern, args);
+    va_end(args);
+    return buf;
+}
+
+std::string MenuGraphics::number(int v)
+{
+    char buf[GameUtil::kNumberChars];
+    return GameUtil::funcNumber(v, buf, sizeof buf);
+}

@@ -42,6 +42,11 @@ public:
     /// A solid rectangle with its lower-left corner at `position`.
     [[nodiscard]] static engine::ColorLayer* rect(engine::Vec2 position, engine::Size size, engine::Rgba colour);
 
+    /// printf into a string (511 bytes at most); patterns are the game's own.
+    [[gnu::format(printf, 1, 2)]] static std::string format(const char* pattern, ...);
+    /// v with thousands groups ("1,257").
+    [[nodiscard]] static std::string number(int v);
+
     /// Sound effect i of the sound table (a `Sound::` name; never looping), if sound is on.
     static void effect(int i);
     /// Music i of the sound table, looping, if sound is on; replaces the playing one.
