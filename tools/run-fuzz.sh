@@ -26,14 +26,19 @@ if [[ ${#pids[@]} -eq 0 ]]; then
   exit 2
 fi
 failed=0
+passed=0
+found=0
 for i in "${!pids[@]}"; do
   if wait "${pids[$i]}"; then
     runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$build/fuzz-logs/${names[$i]}.log" | grep -o '[0-9]*$')
     echo "fuzz ${names[$i]}: no finding in ${seconds} s (${runs:-?} inputs)"
+    passed=$((passed + 1))
   else
     echo "fuzz ${names[$i]}: FINDING" >&2
     tail -60 "$build/fuzz-logs/${names[$i]}.log" >&2
     failed=1
+    found=$((found + 1))
   fi
 done
+echo "fuzz: ${passed} passed, ${found} failed"
 exit $failed
