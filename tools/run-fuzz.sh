@@ -13,6 +13,7 @@ mkdir -p "$build/fuzz-artifacts" "$build/fuzz-logs"
 pids=()
 names=()
 for exe in "$build"/tests/fuzz_*; do
+  [[ -x "$exe" ]] || continue
   name=${exe##*/fuzz_}
   mkdir -p "$build/fuzz-corpus/$name"
   "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
