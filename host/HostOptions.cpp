@@ -79,10 +79,10 @@ HostOptions::Parsed HostOptions::parse(const std::vector<std::string>& args, con
             p.error = name + ": " + why;
             return p;
         };
-        const HostOption* spec = HostOptionTable::find(name);
-        if (!spec || spec->window) {
+        const HostOption* row = HostOptionTable::find(name);
+        if (!row || row->window) {
             // Window options were taken out before; one left here is misspelt or has a value.
-            if (spec)
+            if (row)
                 p.error = name + (inlineValue ? ": takes no value" : ": needs a value");
             else if (name.rfind("-", 0) == 0)
                 p.error = "unknown option '" + args[i] + "'";
@@ -91,7 +91,7 @@ HostOptions::Parsed HostOptions::parse(const std::vector<std::string>& args, con
             return p;
         }
         std::string value;
-        if (!spec->value) {
+        if (!row->value) {
             if (inlineValue)
                 return fail("takes no value");
         } else if (inlineValue) {
@@ -101,7 +101,7 @@ HostOptions::Parsed HostOptions::parse(const std::vector<std::string>& args, con
         } else {
             return fail("needs a value");
         }
-        name = spec->name;
+        name = row->name;
 
         if (name == "--help") {
             o.help = true;

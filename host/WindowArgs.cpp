@@ -10,11 +10,11 @@ WindowArgs WindowArgs::extract(std::vector<std::string>& args)
         const std::string& a = args[i];
         const std::size_t eq = a.find('=');
         const std::string name = a.starts_with("--") && eq != std::string::npos ? a.substr(0, eq) : a;
-        const HostOption* spec = HostOptionTable::find(name);
-        if (!spec || !spec->window) {
+        const HostOption* row = HostOptionTable::find(name);
+        if (!row || !row->window) {
             rest.push_back(a);
             // A common option's value stays with it, even one that looks like a window option's name.
-            if (spec && spec->value && eq == std::string::npos && i + 1 < args.size() &&
+            if (row && row->value && eq == std::string::npos && i + 1 < args.size() &&
                 HostOptionTable::isValue(args[i + 1]))
                 rest.push_back(args[++i]);
             continue;
@@ -24,7 +24,7 @@ WindowArgs WindowArgs::extract(std::vector<std::string>& args)
                 w.error = name + ": " + why;
         };
         std::string value;
-        if (!spec->value) {
+        if (!row->value) {
             if (eq != std::string::npos)
                 fail("takes no value");
         } else if (eq != std::string::npos) {
@@ -32,7 +32,7 @@ WindowArgs WindowArgs::extract(std::vector<std::string>& args)
         } else if (i + 1 < args.size() && HostOptionTable::isValue(args[i + 1])) {
             value = args[++i];
         }
-        if (spec->value && value.empty())
+        if (row->value && value.empty())
             fail("needs a file name");
         if (name == "--stats")
             w.stats = true;
