@@ -270,9 +270,7 @@ void ShootingGame::resetEnemyEntry(int i)
     enemyFxScale[i] = 0.0f;
     enemyProperty[i] = -1;
     enemyNode[i].reset();
-    while (enemyTop_ > 0 && !enemyAlive[enemyTop_ - 1] && !enemyNode[enemyTop_ - 1]) {
-        --enemyTop_;
-    }
+    lowerMark(enemyTop_, [this](int k) { return enemyAlive[k] || enemyNode[k]; });
 }
 
 void ShootingGame::resetMissileEntry(int i)
@@ -285,18 +283,14 @@ void ShootingGame::resetMissileEntry(int i)
     missileElement[i] = -1;
     missileShooter[i] = -1;
     missileNode[i].reset();
-    while (missileTop_ > 0 && !missileAlive[missileTop_ - 1] && !missileNode[missileTop_ - 1]) {
-        --missileTop_;
-    }
+    lowerMark(missileTop_, [this](int k) { return missileAlive[k] || missileNode[k]; });
 }
 
 void ShootingGame::resetDropEntry(int i)
 {
     dropKind[i] = -1;
     dropNode[i].reset();
-    while (dropTop_ > 0 && dropKind[dropTop_ - 1] < 0 && !dropNode[dropTop_ - 1]) {
-        --dropTop_;
-    }
+    lowerMark(dropTop_, [this](int k) { return dropKind[k] >= 0 || dropNode[k]; });
 }
 
 void ShootingGame::takeEnemyEntry(int i)

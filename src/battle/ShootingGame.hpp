@@ -301,6 +301,15 @@ public:
     [[nodiscard]] int enemyTop() const { return enemyTop_; }
     [[nodiscard]] int missileTop() const { return missileTop_; }
     [[nodiscard]] int dropTop() const { return dropTop_; }
+    /// Lowers a ring's mark past the free entries at its top (`held(k)`:
+    /// entry k still holds something).
+    template <class Held>
+    static void lowerMark(std::int32_t& top, Held held)
+    {
+        while (top > 0 && !held(top - 1)) {
+            --top;
+        }
+    }
     /// The portrait window of character c (0..29) in its pictures.
     [[nodiscard]] static engine::Rect portraitRect(int c);
     /// A team sum of a character stat, read from the save now.
