@@ -247,10 +247,7 @@ void MainMenuBettle::initTableStage()
 {
     MyTableView** lists[3] = {&m_tableDef, &m_tableAtt, &m_tableRes};
     for (int m = 0; m < 3; ++m) {
-        MyTableView* t = MyTableView::create(this, kStageListSize);
-        t->setDelegate(this);
-        t->setDirection(engine::ScrollView::Direction::Vertical);
-        t->setFillOrder(engine::TableView::FillOrder::TopDown);
+        MyTableView* t = MyTableView::create(this, this, kStageListSize, engine::ScrollView::Direction::Vertical);
         t->setPosition(32, 111);
         t->setTableState(TS_NONE);
         m_mainLayer->addChild(t);

@@ -146,10 +146,7 @@ void MainMenuFactory::onKeyAndTouch()
 
 void MainMenuFactory::initTableDummy()
 {
-    m_tableDummy = MyTableView::create(this, kListSize);
-    m_tableDummy->setDelegate(this);
-    m_tableDummy->setDirection(engine::ScrollView::Direction::Vertical);
-    m_tableDummy->setFillOrder(engine::TableView::FillOrder::TopDown);
+    m_tableDummy = MyTableView::create(this, this, kListSize, engine::ScrollView::Direction::Vertical);
     m_tableDummy->setPosition(kListPosition);
     m_tableDummy->setTableState(TS_NONE);
     m_tableDummy->setVisible(false);
@@ -160,10 +157,7 @@ void MainMenuFactory::initTableDummy()
 
 void MainMenuFactory::initTableEquipment()
 {
-    m_tableEquipment = MyTableView::create(this, kListSize);
-    m_tableEquipment->setDelegate(this);
-    m_tableEquipment->setDirection(engine::ScrollView::Direction::Vertical);
-    m_tableEquipment->setFillOrder(engine::TableView::FillOrder::TopDown);
+    m_tableEquipment = MyTableView::create(this, this, kListSize, engine::ScrollView::Direction::Vertical);
     m_tableEquipment->setPosition(kListPosition);
     m_tableEquipment->setTableState(TS_NONE);
     m_tableEquipment->setVisible(false);

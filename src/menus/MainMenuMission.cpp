@@ -53,11 +53,8 @@ MainMenuMission::MainMenuMission(MainUI* hub) : m_hub(hub)
 
     m_container = addChild(engine::Layer::make(), -1);
     for (int t = 0; t < kTables; ++t) {
-        MyTableView* list = MyTableView::create(this, kListSize);
-        list->setDirection(engine::ScrollView::Direction::Vertical);
-        list->setFillOrder(engine::TableView::FillOrder::TopDown);
+        MyTableView* list = MyTableView::create(this, this, kListSize, engine::ScrollView::Direction::Vertical);
         list->setPosition(32, 111);
-        list->setDelegate(this);
         list->setTableState(TS_NONE);
         m_container->addChild(list, -1);
         m_tables[t] = list;

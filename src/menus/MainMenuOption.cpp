@@ -167,10 +167,7 @@ void MainMenuOption::initGiftTitle()
 
 void MainMenuOption::initHelpList()
 {
-    m_tableHelp = MyTableView::create(this, kHelpListSize);
-    m_tableHelp->setDelegate(this);
-    m_tableHelp->setDirection(engine::ScrollView::Direction::Vertical);
-    m_tableHelp->setFillOrder(engine::TableView::FillOrder::TopDown);
+    m_tableHelp = MyTableView::create(this, this, kHelpListSize, engine::ScrollView::Direction::Vertical);
     m_tableHelp->setPosition(100, 111);
     m_tableHelp->setTableState(TS_NONE);
     m_tableHelp->setVisible(false);

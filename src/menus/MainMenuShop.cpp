@@ -128,10 +128,7 @@ void MainMenuShop::onKeyAndTouch()
 
 void MainMenuShop::initTablePackage()
 {
-    m_tablePackage = MyTableView::create(this, kPackageTableSize);
-    m_tablePackage->setDelegate(this);
-    m_tablePackage->setDirection(engine::ScrollView::Direction::Horizontal);
-    m_tablePackage->setFillOrder(engine::TableView::FillOrder::TopDown);
+    m_tablePackage = MyTableView::create(this, this, kPackageTableSize, engine::ScrollView::Direction::Horizontal);
     m_tablePackage->setPosition(0, ShopRules::kPackageTableY);
     m_tablePackage->setTableState(TS_PACKAGE);
     m_pageLayer[MainMenuShopDate::MS_PACKAGE]->addChild(m_tablePackage);
@@ -140,10 +137,7 @@ void MainMenuShop::initTablePackage()
 
 void MainMenuShop::initTableDummy()
 {
-    m_tableDummy = MyTableView::create(this, kDummyTableSize);
-    m_tableDummy->setDelegate(this);
-    m_tableDummy->setDirection(engine::ScrollView::Direction::Vertical);
-    m_tableDummy->setFillOrder(engine::TableView::FillOrder::TopDown);
+    m_tableDummy = MyTableView::create(this, this, kDummyTableSize, engine::ScrollView::Direction::Vertical);
     m_tableDummy->setPosition(ShopRules::kDummyTableX, kDummyTableY);
     m_tableDummy->setTableState(TS_NONE);
     m_tableDummy->setVisible(false);

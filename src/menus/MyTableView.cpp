@@ -16,6 +16,16 @@ MyTableView* MyTableView::create(engine::TableViewDataSource* source, engine::Si
     return engine::make<MyTableView>(source, viewSize);
 }
 
+MyTableView* MyTableView::create(engine::TableViewDataSource* source, engine::TableViewDelegate* delegate,
+                                 engine::Size viewSize, engine::ScrollView::Direction direction)
+{
+    MyTableView* t = create(source, viewSize);
+    t->setDelegate(delegate);
+    t->setDirection(direction);
+    t->setFillOrder(engine::TableView::FillOrder::TopDown);
+    return t;
+}
+
 bool MyTableView::began(const engine::Touch& t)
 {
     if (!shownOnScreen()) {

@@ -27,6 +27,10 @@ public:
     /// A new list (an orphan until added); the caller sets delegate,
     /// direction, fill order, position and table state, then reloads.
     [[nodiscard]] static MyTableView* create(engine::TableViewDataSource* source, engine::Size viewSize);
+    /// The hub's usual list: `delegate` told of taps, scrolling one way,
+    /// cells filled from the top; the caller places it and sets its state.
+    [[nodiscard]] static MyTableView* create(engine::TableViewDataSource* source, engine::TableViewDelegate* delegate,
+                                             engine::Size viewSize, engine::ScrollView::Direction direction);
 
     void setTableState(TableState s) { m_tableState = s; }
     [[nodiscard]] TableState tableState() const { return m_tableState; }

@@ -68,10 +68,7 @@ void TroopsInventory::build(engine::Node* layer, engine::TableViewDataSource* so
         m_sort[k] = b;
         m_sortLabel[k] = l;
     }
-    m_list = MyTableView::create(source, {530, 571});
-    m_list->setDelegate(delegate);
-    m_list->setDirection(engine::ScrollView::Direction::Vertical);
-    m_list->setFillOrder(engine::TableView::FillOrder::TopDown);
+    m_list = MyTableView::create(source, delegate, {530, 571}, engine::ScrollView::Direction::Vertical);
     m_list->setPosition(5, 111);
     m_list->setTableState(TS_NONE);
     m_list->setVisible(false);

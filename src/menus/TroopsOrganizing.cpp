@@ -70,10 +70,7 @@ void TroopsOrganizing::build(engine::Node* layer, engine::TableViewDataSource* s
         m_name[m]->setTextColor(kWhite);
     }
     for (int m = 0; m < kMembers; ++m) {
-        MyTableView* t = MyTableView::create(source, {131, 117});
-        t->setDelegate(delegate);
-        t->setDirection(engine::ScrollView::Direction::Vertical);
-        t->setFillOrder(engine::TableView::FillOrder::TopDown);
+        MyTableView* t = MyTableView::create(source, delegate, {131, 117}, engine::ScrollView::Direction::Vertical);
         t->setPosition(40.0f + 166.0f * static_cast<float>(m), 124);
         t->setTableState(TS_TEAM_INFO);
         layer->addChild(t);
