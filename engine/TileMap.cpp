@@ -10,6 +10,7 @@
 #include "engine/backend/DrawList.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -46,7 +47,7 @@ bool TileMap::load()
         return false;
     }
     std::string error;
-    const auto map = TmxReader::read(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), error);
+    auto map = TmxReader::read(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), error);
     if (!map) {
         Assets::reportUnreadable(m_path, "tile map", error, Assets::placeholderSize(m_path));
         return false;
@@ -72,12 +73,12 @@ bool TileMap::load()
         }
         m_tilesets.push_back(t);
     }
-    for (const TmxLayer& s : map->layers) {
+    for (TmxLayer& s : map->layers) {
         Layer l;
         l.name = s.name;
         l.visible = s.visible;
         l.opacity = static_cast<std::uint8_t>(s.opacity * 255 + 0.5f);
-        l.gids = s.gids;
+        l.gids = std::move(s.gids); // up to millions of cells: moved, not copied
         m_layers.push_back(std::move(l));
     }
     return true;

@@ -316,7 +316,6 @@ std::vector<ScriptStep> InputScript::steps() const
 {
     std::vector<ScriptStep> out;
     Cursor cursor(*this);
-    std::vector<ScriptStep> frame;
     // Only frames where something happens: event frames and drag spans.
     std::int64_t f = 0;
     std::size_t next = 0;
@@ -327,9 +326,7 @@ std::vector<ScriptStep> InputScript::steps() const
             dragEnd = std::max(dragEnd, m_events[next].step.frame + m_events[next].dragFrames);
             ++next;
         }
-        frame.clear();
-        cursor.stepsAt(f, frame);
-        out.insert(out.end(), std::make_move_iterator(frame.begin()), std::make_move_iterator(frame.end()));
+        cursor.stepsAt(f, out);
     }
     return out;
 }

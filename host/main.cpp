@@ -81,6 +81,7 @@ int main(int argc, char** argv)
 
     // The save is the only file the game writes: a folder it cannot write
     // would lose the whole play silently, so it is refused before the start.
+    engine::Files::setApplicationName("dunmare"); // before the first look at the default folder, which caches it
     const std::string saveDir = options.saveDir ? *options.saveDir : engine::Files::writablePath();
     if (const std::string why = writableFolderProblem(saveDir); !why.empty())
         return usageError("cannot save in '" + saveDir + "': " + why);

@@ -216,16 +216,21 @@ bool GameFile::moveAside(const std::string& path) const
     const auto kept = [&path](int n) { return path + ".bad" + (n == 0 ? std::string() : "." + std::to_string(n)); };
     std::error_code ec;
     const std::string oldest = kept(kBadKept - 1);
+    // A step that fails stops the rotation: a later rename would replace
+    // the file still in its way. ".bad" is then in the way, and refused below.
+    bool rotating = true;
     if (std::filesystem::exists(std::filesystem::symlink_status(oldest, ec))) {
-        if (std::remove(oldest.c_str()) == 0)
+        rotating = std::remove(oldest.c_str()) == 0;
+        if (rotating)
             logLine(engine::LogLevel::Warn, "Oldest unreadable save dropped: " + oldest);
     }
-    for (int n = kBadKept - 2; n >= 0; --n) {
+    for (int n = kBadKept - 2; n >= 0 && rotating; --n) {
         const std::string from = kept(n);
         if (!std::filesystem::exists(std::filesystem::symlink_status(from, ec)))
             continue;
         const std::string to = kept(n + 1);
-        if (std::rename(from.c_str(), to.c_str()) == 0)
+        rotating = std::rename(from.c_str(), to.c_str()) == 0;
+        if (rotating)
             logLine(engine::LogLevel::Warn, "Unreadable save " + from + " now kept as " + to);
     }
     const std::string bad = kept(0);

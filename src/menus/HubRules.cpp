@@ -2,6 +2,9 @@
 
 #include "text/MainMenuShopDate.hpp"
 
+#include <algorithm>
+#include <climits>
+
 int HubRules::popupUnitPrice(MainUIDate::PopupState state)
 {
     if (state == MainUIDate::PS_DUMMY_BUY) {
@@ -47,4 +50,10 @@ float HubRules::expFillWidth(int exp, int expNeeded)
         return 0.0f;
     }
     return w > kExpBarWidth ? kExpBarWidth : w;
+}
+
+int HubRules::addSat(int a, int b)
+{
+    const long long s = static_cast<long long>(a) + b;
+    return static_cast<int>(std::clamp<long long>(s, INT_MIN, INT_MAX));
 }

@@ -12,6 +12,9 @@ class HubRules {
 public:
     HubRules() = delete;
 
+    /// a + b for counts read from an editable save: saturates at the int range.
+    [[nodiscard]] static int addSat(int a, int b);
+
     /// Room for any number of GameUtil::funcNumber.
     static constexpr std::size_t kNumberChars = GameUtil::kNumberChars;
 

@@ -90,8 +90,6 @@ bool flyOutIndex(int mode, int sub)
     return mode >= 0 && mode < MainMenuBettle::kFlyModes && sub >= 0 && sub < MainMenuBettle::kSubs;
 }
 
-bool inBox(const engine::Node* n, Vec2 p) { return n != nullptr && n->isVisible() && n->boundingBox().contains(p); }
-
 const char* subIconBase(int mode)
 {
     static const char* const kBases[4] = {
@@ -106,12 +104,6 @@ const char* rowIconBase(int mode)
                                           "mainUI/menuBattle/scrollMenuIcon/iconAttack",
                                           "mainUI/menuBattle/scrollMenuIcon/iconRescue"};
     return kBases[mode];
-}
-
-void outlined(engine::Label* l, engine::Rgba text, engine::Rgba outline, float width)
-{
-    l->setTextColor(text);
-    l->enableOutline(outline, width);
 }
 
 } // namespace
@@ -179,7 +171,7 @@ void MainMenuBettle::initSubMenu()
         for (int s = 0; s < kSubs; ++s) {
             engine::Label* l = m_subBtn[m][s]->addChild(
                 G::label(MainMenuBettleText::getTextSubMenuLocalName(m, s), {100, 48}, 24, G::kCentre, 1), 3);
-            outlined(l, kBlack, kWhite, 1);
+            G::outlined(l, kBlack, kWhite, 1);
         }
     }
     for (int m = 0; m < kModes; ++m) {
@@ -187,7 +179,7 @@ void MainMenuBettle::initSubMenu()
             const Vec2 p = m == 2 ? Vec2{78, 24} : Vec2{100, 24};
             engine::Label* l = m_subBtn[m][s]->addChild(
                 G::label(MainMenuBettleText::getTextSubMenuEnglisgName(m, s), p, 18, G::kCentre, 1), 4);
-            outlined(l, kBlack, kWhite, 1);
+            G::outlined(l, kBlack, kWhite, 1);
         }
     }
 }
@@ -223,7 +215,7 @@ void MainMenuBettle::initMag()
                 const engine::Size a = act->contentSize();
                 engine::Label* l = act->addChild(G::label(G::format(MainMenuBettleText::getTextMag(), k + 1),
                                                           {a.width * 0.5f, a.height * 0.5f}, 18, G::kCentre, 1));
-                outlined(l, kBlack, kWhite, 1);
+                G::outlined(l, kBlack, kWhite, 1);
                 l->setOpacity(0);
                 m_actCaption[m][s][k] = l;
             }
@@ -289,7 +281,7 @@ void MainMenuBettle::initProcure()
         const Vec2 p = pt(MainMenuBettleDate::getPosProcureGiftIcon(j)) + Vec2{26, -10};
         engine::Label* count = m_procRewardBox->addChild(
             G::label(G::number(GameFile::callFile()->getBettleGiftNumber(0, j)), p, 16, G::kBottomLeft, 2), 2);
-        outlined(count, kWhite, kBlack, 2);
+        G::outlined(count, kWhite, kBlack, 2);
         m_procGiftCount[j] = count;
     }
     m_procPanel->addChild(G::sprite("mainUI/menuBattle/procureAndTraining/teamBox", {204, 140}));
@@ -549,7 +541,7 @@ void MainMenuBettle::teSubMenuBtn(Vec2 p)
     }
     for (int m = 0; m < kModes; ++m) {
         for (int s = 0; s < kSubs; ++s) {
-            if (!inBox(m_subBtn[m][s], p)) {
+            if (!G::inBox(m_subBtn[m][s], p)) {
                 continue;
             }
             if (m < 2) {
@@ -840,7 +832,7 @@ void MainMenuBettle::cellTeamRow(engine::TableViewCell* cell, int team)
     for (int i = 0; i < 3; ++i) {
         engine::Label* ing =
             cell->addChild(G::label(badge, {80.0f + 90.0f * static_cast<float>(i), 35}, 16, G::kCentre, 2), 0, kTagIng + i);
-        outlined(ing, kWhite, kBlack, 1);
+        G::outlined(ing, kWhite, kBlack, 1);
     }
 }
 
@@ -947,7 +939,7 @@ void MainMenuBettle::funcGameTeamSelectBack()
 
 void MainMenuBettle::teTeamSelect(Vec2 p)
 {
-    if (inBox(m_closeBtn, p)) {
+    if (G::inBox(m_closeBtn, p)) {
         funcGameTeamSelectBack();
         return;
     }

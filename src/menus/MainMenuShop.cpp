@@ -151,7 +151,7 @@ void MainMenuShop::initTableEpuipment()
     m_toolBar = layer->addChild(G::rect({0, 620}, {150, 30}, {0, 0, 0, 180}), 10);
     m_toolBar->addChild(G::sprite(kToolboxIcon, {10, 1}, G::kBottomLeft))->setScale(0.5f);
     m_toolCount = m_toolBar->addChild(
-        outlined(G::label(number(GameFile::callFile()->getItemCnt(kToolboxItem)), {46, 4}, 18, G::kBottomLeft, 1),
+        G::outlined(G::label(G::number(GameFile::callFile()->getItemCnt(kToolboxItem)), {46, 4}, 18, G::kBottomLeft, 1),
                  kBlack, kWhite, 2));
 
     const char* const kBoxes[2] = {"mainUI/menuShop/shopChaBox", "mainUI/menuShop/shopChaBox1"};
@@ -159,13 +159,13 @@ void MainMenuShop::initTableEpuipment()
     for (int b = 0; b < 2; ++b) {
         m_drawBox[b] = layer->addChild(G::sprite(kBoxes[b], {270, kBoxY[b]}));
         m_drawBox[b]->addChild(G::sprite(kToolboxIcon, {364, 99}, G::kBottomLeft))->setScale(0.4f);
-        m_drawBox[b]->addChild(outlined(
+        m_drawBox[b]->addChild(G::outlined(
             G::label(std::to_string(MainMenuShopDate::getEqBuyMoney(b)), {394, 99}, 16, G::kBottomLeft, 1), kBlack,
             kWhite, 2));
         m_drawBox[b]->addChild(
-            outlined(G::label(MainMenuShopText::getTitleEqBuy(b), {84, 86}, 20, G::kBottomLeft, 1), kBlack, kWhite, 2));
+            G::outlined(G::label(MainMenuShopText::getTitleEqBuy(b), {84, 86}, 20, G::kBottomLeft, 1), kBlack, kWhite, 2));
         m_drawBox[b]->addChild(
-            outlined(G::label(MainMenuShopText::getInfoEqBuy(b), {84, 76}, 16, G::kTopLeft, 1), kRed, kWhite, 2));
+            G::outlined(G::label(MainMenuShopText::getInfoEqBuy(b), {84, 76}, 16, G::kTopLeft, 1), kRed, kWhite, 2));
     }
 }
 
@@ -198,9 +198,9 @@ void MainMenuShop::initQELBox()
         engine::Label* price = box->addChild(
             G::label(MainMenuShopText::getTextQelPirce(i), {limited ? 180.0f : 140.0f, 46}, 14, G::kBottomLeft, 1));
         price->setTextColor(kYellow);
-        const std::string base = number(MainMenuShopDate::getQelBuyGet(i));
-        const std::string bonus = number(MainMenuShopDate::getQelBuyBonus(i));
-        box->addChild(G::label(format(MainMenuShopText::getTextQelGet(i), base.c_str(), bonus.c_str()), {76, 20}, 14,
+        const std::string base = G::number(MainMenuShopDate::getQelBuyGet(i));
+        const std::string bonus = G::number(MainMenuShopDate::getQelBuyBonus(i));
+        box->addChild(G::label(G::format(MainMenuShopText::getTextQelGet(i), base.c_str(), bonus.c_str()), {76, 20}, 14,
                                G::kBottomLeft, 1));
     }
 }
@@ -235,7 +235,7 @@ void MainMenuShop::initEtcItemBox()
         engine::Sprite* icon =
             title->addChild(G::sprite("popup/iconCash", {title->contentSize().width + 10, 2}, G::kBottomLeft));
         icon->setScale(0.5f);
-        engine::Label* price = icon->addChild(outlined(
+        engine::Label* price = icon->addChild(G::outlined(
             G::label(std::to_string(MainMenuShopDate::getQelEtcItemPrice(i)), {icon->contentSize().width + 4, 2}, 16,
                      G::kBottomLeft, 2),
             kWhite, kSteel, 1));
@@ -260,10 +260,10 @@ void MainMenuShop::initExchangeBox()
         engine::Sprite* box = m_exBox[i];
         box->addChild(G::sprite("mainUI/menuTroops/moneyIcon1", {92, 28}));
         engine::Label* money = box->addChild(
-            G::label(number(MainMenuShopDate::getExchangeMoney(i)), {108, 19}, 16, G::kBottomLeft, 2));
+            G::label(G::number(MainMenuShopDate::getExchangeMoney(i)), {108, 19}, 16, G::kBottomLeft, 2));
         money->setTextColor(kSteel);
         box->addChild(G::sprite("popup/iconCash", {80, 47}, G::kBottomLeft))->setScale(0.5f);
-        box->addChild(outlined(G::label(number(MainMenuShopDate::getExchangeQel(i)), {104, 47}, 14, G::kBottomLeft, 1),
+        box->addChild(G::outlined(G::label(G::number(MainMenuShopDate::getExchangeQel(i)), {104, 47}, 14, G::kBottomLeft, 1),
                                kWhite, kSteel, 1));
     }
 }
@@ -299,7 +299,7 @@ void MainMenuShop::funcMenuOn(int page)
     case MainMenuShopDate::MS_EQUIPMENT:
         if (!layer->isVisible()) {
             layer->setVisible(true);
-            m_toolCount->setString(number(GameFile::callFile()->getItemCnt(kToolboxItem)));
+            m_toolCount->setString(G::number(GameFile::callFile()->getItemCnt(kToolboxItem)));
         }
         break;
     default:
@@ -370,11 +370,11 @@ void MainMenuShop::pressFeedback(Vec2 p)
 {
     if (m_page == MainMenuShopDate::MS_ETC) {
         for (engine::Sprite* box : m_etcBox) {
-            box->setScale(inBox(box, p) ? 0.9f : 1.0f);
+            box->setScale(G::inBox(box, p) ? 0.9f : 1.0f);
         }
     } else if (m_page == MainMenuShopDate::MS_QEL) {
         for (engine::Sprite* box : m_qelBox) {
-            box->setScale(inBox(box, p) ? 0.9f : 1.0f);
+            box->setScale(G::inBox(box, p) ? 0.9f : 1.0f);
         }
     }
 }
@@ -473,7 +473,7 @@ void MainMenuShop::cellPackage(engine::TableViewCell* cell, int k)
         return node;
     };
     add(G::sprite("mainUI/menuShop/popupBox", {67, 20}, G::kBottomLeft), kTagPackageBg);
-    add(outlined(G::label(format("%d/%d", k + 1, MainMenuShopDate::getTableCellCount(MainMenuShopDate::MS_PACKAGE)),
+    add(G::outlined(G::label(G::format("%d/%d", k + 1, MainMenuShopDate::getTableCellCount(MainMenuShopDate::MS_PACKAGE)),
                           {270, 10}, 24, G::kCentre, 1),
                  kBlack, kWhite, 1),
         kTagPackagePage);
@@ -482,7 +482,7 @@ void MainMenuShop::cellPackage(engine::TableViewCell* cell, int k)
     add(G::label(MainMenuShopText::getPackageBtnText(), {280, 70}, 24, G::kCentre, 2), kTagPackageBtnText)
         ->setTextColor(kBlack);
     add(G::rect({76, 120}, {394, 40}, {255, 255, 255, 255}), kTagPackagePriceBar);
-    add(outlined(G::label(MainMenuShopText::getPackageBuy_Price(k), {270, 140}, 24, G::kCentre, 2), kRed, kBlack, 1),
+    add(G::outlined(G::label(MainMenuShopText::getPackageBuy_Price(k), {270, 140}, 24, G::kCentre, 2), kRed, kBlack, 1),
         kTagPackagePrice);
     for (int j = 0; j < MainMenuShopDate::kPackageSlots; ++j) {
         add(G::sprite("mainUI/menuShop/packageBox", kPackageBoxAt[j]), kTagPackageItemBox + j);
@@ -497,11 +497,11 @@ void MainMenuShop::cellPackage(engine::TableViewCell* cell, int k)
     }
     for (int j = 0; j < MainMenuShopDate::kPackageSlots; ++j) {
         const int id = MainMenuShopDate::getItemIdx(k, j);
-        add(outlined(G::label(ShopRules::packageItemName(id), kPackageNameAt[j], 18, G::kBottomLeft, 2), kWhite,
+        add(G::outlined(G::label(ShopRules::packageItemName(id), kPackageNameAt[j], 18, G::kBottomLeft, 2), kWhite,
                      kBlack, 1),
             kTagPackageName + j);
-        const std::string amount = number(MainMenuShopDate::getPackageItemCnt(k, j));
-        add(outlined(G::label(format(MainMenuShopText::getPackageItemEa(id), amount.c_str()), kPackageAmountAt[j], 18,
+        const std::string amount = G::number(MainMenuShopDate::getPackageItemCnt(k, j));
+        add(G::outlined(G::label(G::format(MainMenuShopText::getPackageItemEa(id), amount.c_str()), kPackageAmountAt[j], 18,
                               G::kBottomLeft, 2),
                      kWhite, kBlack, 1),
             kTagPackageAmount + j);
@@ -541,15 +541,15 @@ void MainMenuShop::cellDummy(engine::TableViewCell* cell, int row)
                                          {x0 + 14, 170}, G::kBottomLeft);
         prop->setScale(0.4f);
         cell->addChild(prop, 0, kTagDummyProperty + c);
-        cell->addChild(G::label(format("No. %d", d + 1), {x0 + 56, 180}, 14, G::kCentre, 1), 0, kTagDummyNumber + c);
+        cell->addChild(G::label(G::format("No. %d", d + 1), {x0 + 56, 180}, 14, G::kCentre, 1), 0, kTagDummyNumber + c);
         cell->addChild(G::label("1", {x0 + 102, 12}, 14, G::kBottomRight, 1), 101, kTagDummyLevel + c)
             ->setTextColor(kBlack);
         engine::Sprite* cash = G::sprite("popup/iconCash", {x0 + 12, 28}, G::kBottomLeft);
         cash->setScale(0.6f);
         cell->addChild(cash, 101, kTagDummyPriceIcon + c);
-        cell->addChild(G::label(number(ShopRules::dummyPrice(d)), {x0 + 34, 28}, 16, G::kBottomLeft, 1), 101,
+        cell->addChild(G::label(G::number(ShopRules::dummyPrice(d)), {x0 + 34, 28}, 16, G::kBottomLeft, 1), 101,
                        kTagDummyPrice + c);
-        cell->addChild(G::label(format(MainMenuShopText::getDummyCnt(), owned ? record.copies : 0), {x0 + 12, 12}, 12,
+        cell->addChild(G::label(G::format(MainMenuShopText::getDummyCnt(), owned ? record.copies : 0), {x0 + 12, 12}, 12,
                                 G::kBottomLeft, 1),
                        101, kTagDummyCount + c);
     }

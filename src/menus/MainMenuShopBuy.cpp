@@ -34,7 +34,7 @@ void MainMenuShop::refusal(int message)
 void MainMenuShop::teQELBox(Vec2 p)
 {
     for (int i = 0; i < kQelBoxes; ++i) {
-        if (!inBox(m_qelBox[i], p)) {
+        if (!G::inBox(m_qelBox[i], p)) {
             continue;
         }
         m_qelBox[i]->setScale(1.0f);
@@ -138,7 +138,7 @@ void MainMenuShop::popupEtcNo() { m_busy = false; }
 void MainMenuShop::teEtcItemBox(Vec2 p)
 {
     for (int i = 0; i < kEtcBoxes; ++i) {
-        if (!inBox(m_etcBox[i], p)) {
+        if (!G::inBox(m_etcBox[i], p)) {
             continue;
         }
         m_etcBox[i]->setScale(1.0f);
@@ -148,8 +148,8 @@ void MainMenuShop::teEtcItemBox(Vec2 p)
             return;
         }
         m_busy = true;
-        const std::string price = number(MainMenuShopDate::getQelEtcItemPrice(i));
-        m_hub->funcPopupCall(ShopRules::message(etcQuestion(i)), format(ShopRules::message(1), price.c_str()).c_str(),
+        const std::string price = G::number(MainMenuShopDate::getQelEtcItemPrice(i));
+        m_hub->funcPopupCall(ShopRules::message(etcQuestion(i)), G::format(ShopRules::message(1), price.c_str()).c_str(),
                              etcQuantity(i) ? 2 : 0,
                              static_cast<MainUIDate::PopupState>(MainUIDate::PS_BUY_BETTLE_DOWN + i), "", true);
         G::effect(Sound::Click);
@@ -219,8 +219,8 @@ void MainMenuShop::dummyTouched(int row)
         return;
     }
     m_tableDummy->setTouchEnabled(false);
-    const std::string amount = number(price);
-    m_hub->funcPopupCall(ShopRules::message(owned ? 16 : 15), format(ShopRules::message(1), amount.c_str()).c_str(),
+    const std::string amount = G::number(price);
+    m_hub->funcPopupCall(ShopRules::message(owned ? 16 : 15), G::format(ShopRules::message(1), amount.c_str()).c_str(),
                          owned ? 2 : 0, owned ? MainUIDate::PS_DUMMY_BUY : MainUIDate::PS_DUMMY_BUY_FIRST, "", true);
     G::effect(Sound::Click);
 }
@@ -248,7 +248,7 @@ void MainMenuShop::popupDummyBuyFirstNo() { m_tableDummy->setTouchEnabled(true);
 void MainMenuShop::funcExchangeBox(Vec2 p)
 {
     for (int i = 0; i < kExchangeBoxes; ++i) {
-        if (!inBox(m_exBox[i], p)) {
+        if (!G::inBox(m_exBox[i], p)) {
             continue;
         }
         if (!ShopRules::exchangeAffordable(i)) {

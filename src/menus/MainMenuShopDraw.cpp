@@ -43,7 +43,7 @@ void MainMenuShop::teDraw(Vec2 p)
 {
     if (m_drawBox[0]->isVisible() && m_drawBox[1]->isVisible()) {
         for (int b = 0; b < 2; ++b) {
-            if (!inBox(m_drawBox[b], p)) {
+            if (!G::inBox(m_drawBox[b], p)) {
                 continue;
             }
             const bool single = b == 1;
@@ -54,7 +54,7 @@ void MainMenuShop::teDraw(Vec2 p)
             m_drawBox[0]->setVisible(false);
             m_drawBox[1]->setVisible(false);
             ShopRules::payDraw(single);
-            m_toolCount->setString(number(GameFile::callFile()->getItemCnt(kToolboxItem)));
+            m_toolCount->setString(G::number(GameFile::callFile()->getItemCnt(kToolboxItem)));
             ShopRules::draw(single, m_results);
             initEqAni(single);
             G::effect(Sound::ItemGet);
@@ -108,13 +108,13 @@ engine::Sprite* MainMenuShop::makeCard(const ShopRules::DrawResult& r, Vec2 at)
         engine::Sprite* card = G::sprite("mainUI/menuShop/shopEquipmentBuy", at);
         card->addChild(G::sprite("eq/b" + std::to_string(r.id / 2) + "_" + std::to_string(r.id % 2 + 1), {0, 0},
                                  G::kBottomLeft));
-        card->addChild(G::label(format("No.%d", r.id / 2 + 1), {60, 175}, 14, G::kCentre, 1));
+        card->addChild(G::label(G::format("No.%d", r.id / 2 + 1), {60, 175}, 14, G::kCentre, 1));
         return card;
     }
     engine::Sprite* card = G::sprite("mainUI/menuShop/dormitiryDummyBox", at);
     const std::string costume = "cos/cos" + std::to_string(r.id) + "_" + std::to_string(r.costume);
     card->addChild(G::sprite(costume, {56, 49}, G::kMiddleBottom, true, 100, true))->setScale(0.12f);
-    card->addChild(G::label(format("No.%d", r.id + 1), {60, 175}, 14, G::kCentre, 1));
+    card->addChild(G::label(G::format("No.%d", r.id + 1), {60, 175}, 14, G::kCentre, 1));
     return card;
 }
 

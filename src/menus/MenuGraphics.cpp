@@ -53,3 +53,26 @@ std::string MenuGraphics::number(int v)
     char buf[GameUtil::kNumberChars];
     return GameUtil::funcNumber(v, buf, sizeof buf);
 }
+
+engine::Label* MenuGraphics::outlined(engine::Label* l, engine::Rgba text, engine::Rgba outline, float width)
+{
+    l->setTextColor(text);
+    l->enableOutline(outline, width);
+    return l;
+}
+
+bool MenuGraphics::inBox(const engine::Node* n, engine::Vec2 p)
+{
+    return n != nullptr && n->isVisible() && n->boundingBox().contains(p);
+}
+
+bool MenuGraphics::contains(const engine::Node* n, engine::Vec2 world)
+{
+    if (n == nullptr) {
+        return false;
+    }
+    const engine::Vec2 p = n->parent() != nullptr ? n->parent()->toNodeSpace(world) : world;
+    return n->boundingBox().contains(p);
+}
+
+bool MenuGraphics::hits(const engine::Node* n, engine::Vec2 world) { return n != nullptr && n->isVisible() && contains(n, world); }

@@ -42,6 +42,15 @@ public:
     /// A solid rectangle with its lower-left corner at `position`.
     [[nodiscard]] static engine::ColorLayer* rect(engine::Vec2 position, engine::Size size, engine::Rgba colour);
 
+    /// Colours a label and gives it an outline; returns it.
+    static engine::Label* outlined(engine::Label* l, engine::Rgba text, engine::Rgba outline, float width);
+    /// A shown node whose box (in its parent's space) holds `p`.
+    [[nodiscard]] static bool inBox(const engine::Node* n, engine::Vec2 p);
+    /// The world point lies in the node's box, shown or not.
+    [[nodiscard]] static bool contains(const engine::Node* n, engine::Vec2 world);
+    /// The same for a shown node only.
+    [[nodiscard]] static bool hits(const engine::Node* n, engine::Vec2 world);
+
     /// printf into a string (511 bytes at most); patterns are the game's own.
     [[gnu::format(printf, 1, 2)]] static std::string format(const char* pattern, ...);
     /// v with thousands groups ("1,257").

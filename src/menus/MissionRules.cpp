@@ -1,5 +1,6 @@
 #include "menus/MissionRules.hpp"
 
+#include "menus/HubRules.hpp"
 #include "data/AirInfo.hpp"
 #include "data/DummyInfo.hpp"
 #include "data/GameFile.hpp"
@@ -65,7 +66,7 @@ int levelOf(int row)
 }
 
 /// base + 9, kept inside int for a damaged base.
-int levelGoal(int base) { return base > INT_MAX - 9 ? INT_MAX : base + 9; }
+int levelGoal(int base) { return HubRules::addSat(base, 9); }
 
 // --- the stage tab --------------------------------------------------------------------
 
@@ -116,7 +117,7 @@ void pay(int icon, int amount)
         save->addMoney(amount);
     } else if (icon >= kFirstItemIcon && icon <= kLastItemIcon) {
         const int item = kFirstItem + icon - kFirstItemIcon;
-        save->setItemCnt(item, save->getItemCnt(item) + amount);
+        save->addItemCnt(item, amount);
     }
 }
 
@@ -192,7 +193,7 @@ MissionRules::Claim MissionRules::claim(int tab, int row)
             flags[id] = 1;
         } else {
             std::int32_t& base = paid.goalLevel[row - 3];
-            base = base > INT_MAX - kLevelStep ? INT_MAX : base + kLevelStep;
+            base = HubRules::addSat(base, kLevelStep);
         }
         save->setQuestNomalChk(paid);
     } else if (tab == Date::MS_REPEAT) {

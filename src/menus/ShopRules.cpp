@@ -1,5 +1,6 @@
 #include "menus/ShopRules.hpp"
 
+#include "menus/HubRules.hpp"
 #include "data/DummyInfo.hpp"
 #include "data/EquipmentInfo.hpp"
 #include "data/GameFile.hpp"
@@ -24,13 +25,6 @@ constexpr int kCostumeChance = 2;   //!< draws 0 and 1 of 0..99 give a costume
 constexpr int kDummySlots = kDummyRecords;
 
 GameFile* file() { return GameFile::callFile(); }
-
-/// a + b for counts read from an editable save: never past the int range.
-int addCopies(int a, int b)
-{
-    const long long sum = static_cast<long long>(a) + b;
-    return sum > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(sum);
-}
 
 const char* korean(const char* const (&table)[TextTable::kLanguages][32], int i)
 {
@@ -217,7 +211,7 @@ void ShopRules::buyDummyCopies(int d, int n)
     }
     GameFile* save = file();
     DummyInfo record = save->getDummyInfo(d);
-    record.copies = addCopies(record.copies, n);
+    record.copies = HubRules::addSat(record.copies, n);
     count(kCountDummies, kCountShopPurchases);
     save->setDummyInfo(d, record);
     save->addQel(-kDummyPriceCopy * n);
@@ -299,7 +293,7 @@ ShopRules::DrawResult ShopRules::drawOne()
             }
         }
     } else {
-        record.copies = addCopies(record.copies, 1);
+        record.copies = HubRules::addSat(record.copies, 1);
     }
     save->setEquipmentInfo(e, record);
     count(kCountDrawnEquipment, kCountShopPurchases);
@@ -347,9 +341,9 @@ void ShopRules::count(int a, int b)
 {
     GameFile* save = file();
     QuestSpecialChk q = save->getQuestSpecialSave();
-    q.word[a] += 1;
+    q.word[a] = HubRules::addSat(q.word[a], 1);
     if (b >= 0) {
-        q.word[b] += 1;
+        q.word[b] = HubRules::addSat(q.word[b], 1);
     }
     save->setQuestSpecialSave(q);
 }

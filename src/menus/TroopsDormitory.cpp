@@ -20,7 +20,6 @@
 
 using engine::Vec2;
 using G = MenuGraphics;
-using troops::format;
 using troops::kBlack;
 using troops::kWhite;
 
@@ -47,9 +46,9 @@ void TroopsDormitory::build(engine::Node* layer, MainUI* hub, MyTableView* list)
         const char* picture = i == kHide ? "mainUI/menuTroops/dormitirySecret" : "mainUI/publicUI/btnMid";
         engine::Sprite* b = layer->addChild(G::sprite(picture, kButtonPos[i]), 1000);
         b->addChild(G::sprite(icons[i], iconPos[i], G::kBottomLeft, i != kHide));
-        b->addChild(troops::outlined(G::label(MainMenuTroopsText::getDomitoryMenuBtn(i), {60, 32}, 18, G::kCentre, 1),
+        b->addChild(G::outlined(G::label(MainMenuTroopsText::getDomitoryMenuBtn(i), {60, 32}, 18, G::kCentre, 1),
                                      kBlack, kWhite, 1));
-        b->addChild(troops::outlined(G::label(MainMenuTroopsText::getDormitoryMenuEnglishName(i),
+        b->addChild(G::outlined(G::label(MainMenuTroopsText::getDormitoryMenuEnglishName(i),
                                               i == kInfo ? Vec2{48, 14} : Vec2{60, 14}, 15, G::kCentre, 1),
                                      kBlack, kWhite, 1));
         m_button[i] = b;
@@ -65,7 +64,7 @@ void TroopsDormitory::build(engine::Node* layer, MainUI* hub, MyTableView* list)
     m_gauge = m_gaugeFrame->addChild(G::sprite("mainUI/menuTroops/dummySelectBar2", engine::Rect(0, 0, 396, kGaugeHeight),
                                                {2, 2}, G::kBottomLeft));
     m_number = m_gauge->addChild(G::label("", {198, kGaugeHeight * 0.5f}, 16, G::kCentre, 1));
-    troops::outlined(m_number, kWhite, kBlack, 1);
+    G::outlined(m_number, kWhite, kBlack, 1);
 
     m_talkBox = layer->addChild(G::sprite("mainUI/menuTroops/airInfoBox", {270, 94}, G::kMiddleBottom), 1000);
     m_talkText = m_talkBox->addChild(G::label(MainMenuTroopsText::getDummyTalk(0, 0), {20, 210}, 18, G::kTopLeft, 1));
@@ -89,7 +88,7 @@ void TroopsDormitory::build(engine::Node* layer, MainUI* hub, MyTableView* list)
     m_counter = m_bar->addChild(G::label("0/0", {270, 25}, 22, G::kCentre, 1));
     m_counter->setTextColor(kBlack);
     m_cosName = m_bar->addChild(G::label("", {270, 60}, 24, G::kCentre, 2));
-    troops::outlined(m_cosName, kWhite, kBlack, 2);
+    G::outlined(m_cosName, kWhite, kBlack, 2);
 }
 
 bool TroopsDormitory::isOpen() const { return m_layer->isVisible(); }
@@ -118,7 +117,7 @@ void TroopsDormitory::onDomitoryDummy(int d)
     m_talkText->setString(MainMenuTroopsText::getDummyTalk(d, TroopsRules::drawGreeting()));
     const int worn = TroopsRules::wornCostume(*save, d);
     m_costume = worn;
-    m_counter->setString(format("%d/%d", worn + 1, TroopsRules::costumeCount(d)));
+    m_counter->setString(G::format("%d/%d", worn + 1, TroopsRules::costumeCount(d)));
     m_cosName->setString(MainUIText::getCosTitle(d, worn));
     if (m_cos != nullptr) {
         m_cos->removeFromParent();
@@ -134,9 +133,9 @@ void TroopsDormitory::onDomitoryDummy(int d)
 void TroopsDormitory::createChar(int d)
 {
     m_body = m_layer->addChild(
-        GameGraphics::loadSprite(format("dummy/b%d_%d", d, 0), {0, 0}, G::kBottomLeft, true, 100, true), 0);
+        GameGraphics::loadSprite(G::format("dummy/b%d_%d", d, 0), {0, 0}, G::kBottomLeft, true, 100, true), 0);
     m_cos = m_body->addChild(GameGraphics::loadSprite(
-        format("cos/cos%d_%d", d, TroopsRules::wornCostume(*GameFile::callFile(), d)), {0, 0}, G::kBottomLeft, true,
+        G::format("cos/cos%d_%d", d, TroopsRules::wornCostume(*GameFile::callFile(), d)), {0, 0}, G::kBottomLeft, true,
         100, true));
 }
 
@@ -149,7 +148,7 @@ void TroopsDormitory::funcDummyOnOff(bool owned)
         m_cos->removeFromParent();
         m_cos = nullptr;
     }
-    m_cos = m_body->addChild(GameGraphics::loadSprite(format("cos/cos%d_%d", m_dummy, m_costume), {0, 0},
+    m_cos = m_body->addChild(GameGraphics::loadSprite(G::format("cos/cos%d_%d", m_dummy, m_costume), {0, 0},
                                                       G::kBottomLeft, true, 100, true));
     const engine::Rgb tint = owned ? engine::colors::white : engine::colors::black;
     m_body->setColor(tint);
@@ -178,22 +177,22 @@ void TroopsDormitory::touchEnded(Vec2 p)
         m_infoBox->setVisible(false);
         return;
     }
-    if (troops::contains(m_button[kTalk], p)) {
+    if (G::contains(m_button[kTalk], p)) {
         talk();
-    } else if (troops::contains(m_button[kInfo], p)) {
+    } else if (G::contains(m_button[kInfo], p)) {
         information();
-    } else if (troops::hits(m_button[kGift], p)) {
+    } else if (G::hits(m_button[kGift], p)) {
         gift();
-    } else if (troops::contains(m_button[kBack], p)) {
+    } else if (G::contains(m_button[kBack], p)) {
         hideGiftButtons();
         offDomitoryDummy();
         G::effect(Sound::Click);
-    } else if (troops::contains(m_button[kHide], p)) {
+    } else if (G::contains(m_button[kHide], p)) {
         hideInterface();
         G::effect(Sound::Click);
-    } else if (troops::contains(m_arrow[0], p)) {
+    } else if (G::contains(m_arrow[0], p)) {
         browse(-1);
-    } else if (troops::contains(m_arrow[1], p)) {
+    } else if (G::contains(m_arrow[1], p)) {
         browse(+1);
     }
 }
@@ -215,7 +214,7 @@ void TroopsDormitory::talk()
         m_button[kGift]->setVisible(true);
         m_button[kCostume]->setVisible(false);
         m_talkText->setString(
-            format(MainMenuTroopsText::getDummyTalk(m_dummy, 5), MainMenuTroopsText::getGiftName(t.gift)));
+            G::format(MainMenuTroopsText::getDummyTalk(m_dummy, 5), MainMenuTroopsText::getGiftName(t.gift)));
     }
     G::effect(Sound::Click);
 }
@@ -228,12 +227,12 @@ void TroopsDormitory::information()
     hideGiftButtons();
     auto label = [](int k) { return MainMenuTroopsText::getDummyTeamInfoText(k); };
     auto stat = [&d](int k) { return static_cast<double>(dummyInfoStat(d, k)); };
-    m_infoText1->setString(format("   %s\n   %s\n\n\n%s  +%.1f%%\n%s  +%.1f%%\n%s  +%.2f%%\n%s  +%.1f%%\n%s  +%.1f%%",
+    m_infoText1->setString(G::format("   %s\n   %s\n\n\n%s  +%.1f%%\n%s  +%.1f%%\n%s  +%.2f%%\n%s  +%.1f%%\n%s  +%.1f%%",
                                   MainUIText::getSkillNameTitle(), MainUIText::getSkillName(d.skillIdx), label(0),
                                   stat(0), label(1), stat(1), label(2), stat(2), label(3), stat(3), label(4), stat(4)));
-    m_infoText2->setString(format("%s  -%.2f%%\n%s  +%.1f%%\n%s  -%.1f%%\n%s  +%.1f%%\n", label(5), stat(5), label(6),
+    m_infoText2->setString(G::format("%s  -%.2f%%\n%s  +%.1f%%\n%s  -%.1f%%\n%s  +%.1f%%\n", label(5), stat(5), label(6),
                                   stat(6), label(7), stat(7), label(8), stat(8)));
-    m_affectionText->setString(format("%d/%d", d.affection, TroopsRules::kMaxAffection));
+    m_affectionText->setString(G::format("%d/%d", d.affection, TroopsRules::kMaxAffection));
     G::effect(Sound::Click);
 }
 
@@ -247,7 +246,7 @@ void TroopsDormitory::gift()
     if (g < 0 || g >= TroopsRules::kGiftKinds || n > save->getItemCnt(g)) {
         m_hub->funcMsg(MainMenuTroopsText::getMsg(2));
     } else {
-        const std::string text = format(MainMenuTroopsText::getMsg(1), MainMenuTroopsText::getGiftName(g), n);
+        const std::string text = G::format(MainMenuTroopsText::getMsg(1), MainMenuTroopsText::getGiftName(g), n);
         m_hub->funcPopupCall(text.c_str(), "", 0, MainUIDate::PS_GIFT_GIVE, "", false);
     }
     G::effect(Sound::Click);
@@ -275,7 +274,7 @@ void TroopsDormitory::browse(int dir)
     }
     GameFile* save = GameFile::callFile();
     m_costume = k;
-    m_counter->setString(format("%d/%d", k + 1, n));
+    m_counter->setString(G::format("%d/%d", k + 1, n));
     m_cosName->setString(MainUIText::getCosTitle(m_dummy, k));
     if (save->getDummyObject(m_dummy, k) != 0) {
         funcDummyOnOff(true);

@@ -81,14 +81,14 @@ void TroopsGarage::build(engine::Node* layer)
 void TroopsGarage::tbGarageInfoBox(Vec2 p)
 {
     for (int i = 0; i < kGifts; ++i) {
-        if (troops::contains(m_giftBox[i], p)) {
+        if (G::contains(m_giftBox[i], p)) {
             m_bubble->setVisible(true);
             m_bubble->setPosition(m_giftBox[i]->position() + kBubbleShift);
             m_bubbleText->setString(MainMenuTroopsText::getGiftName(i));
         }
     }
     for (int j = 0; j < kItems; ++j) {
-        if (troops::contains(m_itemBox[j], p)) {
+        if (G::contains(m_itemBox[j], p)) {
             m_bubble->setVisible(true);
             m_bubble->setPosition(m_itemBox[j]->position() + kBubbleShift);
             m_bubbleText->setString(MainMenuTroopsText::getItemName(j));

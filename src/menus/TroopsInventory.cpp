@@ -21,7 +21,6 @@
 
 using engine::Vec2;
 using G = MenuGraphics;
-using troops::format;
 using troops::kBlack;
 using troops::kWhite;
 
@@ -60,7 +59,7 @@ void TroopsInventory::build(engine::Node* layer, engine::TableViewDataSource* so
         const engine::Size s = b->contentSize();
         engine::Label* l = b->addChild(
             G::label(MainUIText::getDummyOrder(k), {s.width * 0.5f, s.height * 0.5f + 2}, 15, G::kCentre, 2));
-        troops::outlined(l, kBlack, kWhite, 1);
+        G::outlined(l, kBlack, kWhite, 1);
         l->setAlignment(engine::HAlign::Center, engine::VAlign::Center);
         l->setLineHeight(15);
         l->setVisible(false);
@@ -101,12 +100,12 @@ void TroopsInventory::rowCell(engine::TableViewCell* cell, int row)
         cell->addChild(G::sprite("mainUI/menuTroops/dormitiryDummyBox4", {x, 4}, G::kBottomLeft, filled), 0, kTagBox + c);
         if (filled) {
             const engine::Rect& r = dummyRects[static_cast<std::size_t>(d)];
-            engine::Sprite* body = GameGraphics::loadSprite(format("dummy/b%d_%d", d, 0), r, {7 + x, 20},
+            engine::Sprite* body = GameGraphics::loadSprite(G::format("dummy/b%d_%d", d, 0), r, {7 + x, 20},
                                                             G::kBottomLeft, true, 100, true);
             body->setScale(0.25f);
             cell->addChild(body, 0, kTagBody + c);
             engine::Sprite* costume =
-                GameGraphics::loadSprite(format("cos/cos%d_%d", d, TroopsRules::wornCostume(*save, d)), r,
+                GameGraphics::loadSprite(G::format("cos/cos%d_%d", d, TroopsRules::wornCostume(*save, d)), r,
                                          {7 + x, 20}, G::kBottomLeft, true, 100, true);
             costume->setScale(0.25f);
             cell->addChild(costume, 0, kTagCostume + c);
@@ -118,13 +117,13 @@ void TroopsInventory::rowCell(engine::TableViewCell* cell, int row)
                        kTagFrame + c);
 
         const int property = TroopsRules::property(info);
-        engine::Sprite* prop = G::sprite(format("mainUI/publicUI/property%d", property < 0 ? 0 : property),
+        engine::Sprite* prop = G::sprite(G::format("mainUI/publicUI/property%d", property < 0 ? 0 : property),
                                          {14 + x, 170}, G::kBottomLeft, filled && property >= 0);
         prop->setScale(0.4f);
         cell->addChild(prop, 51, kTagProperty + c);
 
         const int type = TroopsRules::type(info);
-        engine::Sprite* typeIcon = G::sprite(format("mainUI/publicUI/icon%d", type < 0 ? 0 : type), {78 + x, 53},
+        engine::Sprite* typeIcon = G::sprite(G::format("mainUI/publicUI/icon%d", type < 0 ? 0 : type), {78 + x, 53},
                                              G::kBottomLeft, filled && type >= 0);
         typeIcon->setScale(0.9f);
         cell->addChild(typeIcon, 51, kTagType + c);
@@ -136,7 +135,7 @@ void TroopsInventory::rowCell(engine::TableViewCell* cell, int row)
 
         engine::Label* ing = cell->addChild(G::label(MainMenuTroopsText::getIng(), {40 + x, 104}, 20, G::kCentre, 1),
                                             53, kTagIng + c);
-        troops::outlined(ing, kWhite, kBlack, 1);
+        G::outlined(ing, kWhite, kBlack, 1);
         const bool away = filled && TroopsRules::dummyOnRun(*save, d);
         ing->setVisible(away);
         if (away) {
@@ -151,13 +150,13 @@ void TroopsInventory::rowCell(engine::TableViewCell* cell, int row)
 
         const int team = filled ? TroopsRules::dummyTeam(*save, d) : -1;
         engine::Label* teamLabel = cell->addChild(
-            G::label(format(MainMenuTroopsText::getTeamNumber(), team + 1), {24 + x, 22}, 18, G::kCentre, 1), 54,
+            G::label(G::format(MainMenuTroopsText::getTeamNumber(), team + 1), {24 + x, 22}, 18, G::kCentre, 1), 54,
             kTagTeam + c);
         teamLabel->setTextColor(kWhite);
         teamLabel->setVisible(team >= 0);
 
         engine::Label* number =
-            cell->addChild(G::label(format("No.%d", d + 1), {60 + x, 180}, 14, G::kCentre, 1), 0, kTagNumber + c);
+            cell->addChild(G::label(G::format("No.%d", d + 1), {60 + x, 180}, 14, G::kCentre, 1), 0, kTagNumber + c);
         number->setTextColor(kWhite);
         number->setVisible(filled);
     }
@@ -172,7 +171,7 @@ bool TroopsInventory::columnShown(engine::TableViewCell* cell, int c)
 int TroopsInventory::buttonAt(Vec2 p) const
 {
     for (int k = 0; k < kSortKinds; ++k) {
-        if (troops::hits(m_sort[k], p) && m_sort[k]->opacity() == 255) {
+        if (G::hits(m_sort[k], p) && m_sort[k]->opacity() == 255) {
             return k;
         }
     }

@@ -18,7 +18,6 @@
 
 using engine::Vec2;
 using G = MenuGraphics;
-using troops::format;
 using troops::kBlack;
 using troops::kWhite;
 
@@ -38,13 +37,13 @@ void TroopsOrganizing::build(engine::Node* layer, engine::TableViewDataSource* s
         engine::Sprite* b = layer->addChild(G::sprite("mainUI/publicUI/btnMid", {x, 651}));
         m_button[i] = b;
         m_select[i] = b->addChild(G::sprite("mainUI/menuTroops/garageIcon0", {4, 4}, G::kBottomLeft, false));
-        b->addChild(troops::outlined(G::label(MainMenuTroopsText::getPatoonMenuLocalName(), {62, 31}, 18,
+        b->addChild(G::outlined(G::label(MainMenuTroopsText::getPatoonMenuLocalName(), {62, 31}, 18,
                                               {1.0f, 0.5f}, 1),
                                      kBlack, kWhite, 1));
-        b->addChild(troops::outlined(G::label(MainMenuTroopsText::getPatoonMenuEnglishName(), {62, 16}, 14,
+        b->addChild(G::outlined(G::label(MainMenuTroopsText::getPatoonMenuEnglishName(), {62, 16}, 14,
                                               {1.0f, 0.5f}, 1),
                                      kBlack, kWhite, 1));
-        b->addChild(troops::outlined(G::label(std::to_string(i + 1), {86, 26}, 36, {1.0f, 0.5f}, 0), kBlack, kWhite, 1));
+        b->addChild(G::outlined(G::label(std::to_string(i + 1), {86, 26}, 36, {1.0f, 0.5f}, 0), kBlack, kWhite, 1));
     }
     const int open = TroopsRules::openTeams(*GameFile::callFile());
     for (int i = 0; i < kButtons; ++i) {
@@ -55,7 +54,7 @@ void TroopsOrganizing::build(engine::Node* layer, engine::TableViewDataSource* s
         m_box[m] = box;
         const engine::Size s = box->contentSize();
         engine::Label* ing = box->addChild(G::label(MainMenuTroopsText::getIng(), {s.width * 0.5f, 320}, 30, G::kCentre, 2), 1);
-        troops::outlined(ing, kWhite, kBlack, 2);
+        G::outlined(ing, kWhite, kBlack, 2);
         ing->run(engine::repeatForever(engine::sequence(engine::fadeTo(1.0f, 80), engine::fadeTo(0.5f, 250))));
         ing->setVisible(false);
         m_ing[m] = ing;
@@ -107,10 +106,10 @@ void TroopsOrganizing::changeTeam(int t)
         }
         const engine::Rect& r = dummyRects[static_cast<std::size_t>(d)];
         engine::Sprite* body = m_box[m]->addChild(
-            GameGraphics::loadSprite(format("dummy/b%d_%d", d, 0), r, {7, 160}, G::kBottomLeft, true, 100, true));
+            GameGraphics::loadSprite(G::format("dummy/b%d_%d", d, 0), r, {7, 160}, G::kBottomLeft, true, 100, true));
         body->setScale(0.5f);
         engine::Sprite* costume = m_box[m]->addChild(GameGraphics::loadSprite(
-            format("cos/cos%d_%d", d, TroopsRules::wornCostume(*save, d)), r, {7, 160}, G::kBottomLeft, true, 100, true));
+            G::format("cos/cos%d_%d", d, TroopsRules::wornCostume(*save, d)), r, {7, 160}, G::kBottomLeft, true, 100, true));
         costume->setScale(0.5f);
         m_portrait[m][0] = body;
         m_portrait[m][1] = costume;
@@ -136,7 +135,7 @@ void TroopsOrganizing::changeTeam(int t)
             m_property[m]->setVisible(property >= 0);
             m_level[m]->setString(std::to_string(info.level));
             m_level[m]->setVisible(true);
-            m_number[m]->setString(format("No.%d", d + 1));
+            m_number[m]->setString(G::format("No.%d", d + 1));
             m_name[m]->setString(info.affection > 99 ? TroopsRules::name(info) : std::string(kNoOne));
         }
         m_table[m]->reload();
@@ -146,7 +145,7 @@ void TroopsOrganizing::changeTeam(int t)
 void TroopsOrganizing::pressFeedback(Vec2 p)
 {
     for (engine::Sprite* b : m_button) {
-        b->setScale(troops::contains(b, p) ? 0.9f : 1.0f);
+        b->setScale(G::contains(b, p) ? 0.9f : 1.0f);
     }
 }
 
@@ -154,7 +153,7 @@ int TroopsOrganizing::buttonAt(Vec2 p)
 {
     for (int i = 0; i < kButtons; ++i) {
         m_button[i]->setScale(1.0f);
-        if (troops::contains(m_button[i], p)) {
+        if (G::contains(m_button[i], p)) {
             return i;
         }
     }
@@ -218,7 +217,7 @@ void TroopsOrganizing::statCell(engine::TableViewCell* cell, int slot, int row) 
         cell->addChild(G::label(MainMenuTroopsText::getDummyTeamInfoText(row), {0, 0}, 12, G::kBottomLeft, 1), 0, 0);
     label->setTextColor(kWhite);
     engine::Label* value = cell->addChild(
-        G::label(format(MainMenuTroopsText::getDummyTeamInfoNumber(row), static_cast<double>(v)), {129, 0}, 12,
+        G::label(G::format(MainMenuTroopsText::getDummyTeamInfoNumber(row), static_cast<double>(v)), {129, 0}, 12,
                  G::kBottomRight, 1),
         0, 1);
     value->setTextColor(kWhite);

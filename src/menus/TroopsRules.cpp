@@ -1,5 +1,6 @@
 #include "menus/TroopsRules.hpp"
 
+#include "menus/HubRules.hpp"
 #include "data/GameFile.hpp"
 #include "data/QuestRepeatChk.hpp"
 #include "media/GameUtil.hpp"
@@ -36,12 +37,6 @@ TroopsRules::Talk TroopsRules::drawTalk(int affection)
 }
 
 int TroopsRules::drawGreeting() { return GameUtil::randomInt(0, 1); }
-
-int TroopsRules::addSat(int a, int b)
-{
-    const long long s = static_cast<long long>(a) + b;
-    return static_cast<int>(std::clamp<long long>(s, INT_MIN, INT_MAX));
-}
 
 int TroopsRules::openTeams(const GameFile& save) { return std::clamp(save.getTeamCnt(), 0, kTeamButtons); }
 
@@ -164,7 +159,7 @@ TroopsRules::Gift TroopsRules::giveGift(GameFile& save, int d, int& count)
     if (g < 0 || g >= kGiftKinds || save.getItemCnt(g) < count) {
         return Gift::Short;
     }
-    info.affection = addSat(info.affection, 1);
+    info.affection = HubRules::addSat(info.affection, 1);
     info.giftIdx = -1;
     if (info.affection == kNameAffection) {
         info.nameOpen = 1;
@@ -172,7 +167,7 @@ TroopsRules::Gift TroopsRules::giveGift(GameFile& save, int d, int& count)
     save.setDummyInfo(d, info);
     save.addItemCnt(g, -count);
     QuestRepeatChk q = save.getQuestRepeatSave();
-    q.word[0] = addSat(q.word[0], 1);
+    q.word[0] = HubRules::addSat(q.word[0], 1);
     save.setQuestRepeatSave(q);
     return Gift::Given;
 }

@@ -52,9 +52,6 @@ public:
     /// The greeting line shown when a character is opened: 0 or 1.
     [[nodiscard]] static int drawGreeting();
 
-    /// Saturating a + b.
-    [[nodiscard]] static int addSat(int a, int b);
-
     // --- teams ----------------------------------------------------------------------
 
     /// Teams the buttons open: the stored team count within 0..5.

@@ -4,13 +4,14 @@
 #include "FuzzSupport.hpp"
 
 #include "HostOptions.hpp"
+#include "WindowArgs.hpp"
 
 #include <string>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    std::vector<std::string> args{"dunmare"};
+    std::vector<std::string> args; // as main() hands them over: without the program's name
     std::string current;
     for (std::size_t i = 0; i < size; ++i) {
         if (data[i] == 0) {
@@ -21,6 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     args.push_back(current);
+    const WindowArgs window = WindowArgs::extract(args);
+    static_cast<void>(window);
     const HostOptions::Parsed parsed = HostOptions::parse(args, "/nonexistent-dunmare-resources");
     static_cast<void>(parsed);
     return 0;

@@ -151,7 +151,13 @@ void HeadlessHost::typeText(const std::string& utf8)
     e.text = utf8;
     m_backend.queueEvent(std::move(e));
 }
-void HeadlessHost::keyRelease(KeyCode code) { Input::keyUp(code); }
+void HeadlessHost::keyRelease(KeyCode code)
+{
+    // The press went to the focused edit box as its Return: so does the release.
+    if (code == KeyCode::Enter && EditBox::focused() != nullptr)
+        return;
+    Input::keyUp(code);
+}
 
 void HeadlessHost::background() { m_host.background(); }
 void HeadlessHost::foreground() { m_host.foreground(); }

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <thread>
 
@@ -228,13 +229,17 @@ void SdlBackend::injectKey(KeyCode key, bool down)
 void SdlBackend::injectText(const std::string& bytes)
 {
     constexpr std::size_t kChunk = sizeof(SDL_TextInputEvent::text) - 1;
-    for (std::size_t at = 0; at < bytes.size(); at += kChunk) {
+    for (std::size_t at = 0; at < bytes.size();) {
+        // Events end on whole characters, as SDL's own do.
+        std::size_t len = std::min(kChunk, bytes.size() - at);
+        while (len > 1 && at + len < bytes.size() && (static_cast<unsigned char>(bytes[at + len]) & 0xC0) == 0x80)
+            --len;
         SDL_Event e{};
         e.type = SDL_TEXTINPUT;
         e.text.windowID = m_window.isOpen() ? SDL_GetWindowID(m_window.window()) : 0;
-        const std::string part = bytes.substr(at, kChunk);
-        std::memcpy(e.text.text, part.data(), part.size());
+        std::memcpy(e.text.text, bytes.data() + at, len);
         SDL_PushEvent(&e);
+        at += len;
     }
 }
 
