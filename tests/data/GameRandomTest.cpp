@@ -104,11 +104,9 @@ TEST_F(GameRandomDraws, RandomRealIsSinglePrecisionInTheWrittenOrder)
 {
     const std::uint32_t u = 0x2468ACE1u;
     engine::Random::script({u});
-    const float unit = static_cast<float>(u) / 4294967296.0f;
-    const float lo = 0.5f;
-    const float hi = 2.0f;
-    const float expected = lo + (hi - lo) * unit;
-    EXPECT_EQ(GameRandom::randomReal(lo, hi), expected);
+    // 0.5f + 1.5f * (u / 2^32) in floats; in double (or fused) it would
+    // round to 0x1.6d3a06p-1 instead.
+    EXPECT_EQ(GameRandom::randomReal(0.5f, 2.0f), 0x1.6d3a08p-1f);
 }
 
 TEST_F(GameRandomDraws, SeededSequenceIsReproducible)

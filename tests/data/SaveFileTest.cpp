@@ -356,6 +356,25 @@ TEST_F(SaveFile, UnreadableFilesAreKeptFiveDeepNewestFirst)
     EXPECT_EQ(readBytes(path()).size(), kSaveFileSize) << "a fresh save stands in the player's place";
 }
 
+TEST_F(SaveFile, AKeptFileThatCannotMoveOnStopsTheRotation)
+{
+    // The oldest place is taken by something that cannot be removed (a
+    // folder with a file in it): nothing kept is renamed over another.
+    std::filesystem::create_directories(path("RIVOREVIVA.bad.4/inside"));
+    const char* const kept[] = {"RIVOREVIVA.bad", "RIVOREVIVA.bad.1", "RIVOREVIVA.bad.2", "RIVOREVIVA.bad.3"};
+    for (int n = 0; n < 4; ++n) {
+        writeBytes(path(kept[n]), Bytes(static_cast<std::size_t>(n + 1), static_cast<std::uint8_t>(n + 1)));
+    }
+    const Bytes damaged(7, 9);
+    writeBytes(path(), damaged);
+    save->loadGame();
+    for (int n = 0; n < 4; ++n) {
+        SCOPED_TRACE(kept[n]);
+        EXPECT_TRUE(readBytes(path(kept[n])) == Bytes(static_cast<std::size_t>(n + 1), static_cast<std::uint8_t>(n + 1)));
+    }
+    EXPECT_TRUE(readBytes(path()) == damaged) << "the unreadable save stays where it is, not replaced by defaults";
+}
+
 TEST_F(SaveFile, ATemporaryFileLeftByAKillIsRemovedAndNeverRead)
 {
     save->setUserLv(7);

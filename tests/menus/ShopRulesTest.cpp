@@ -379,6 +379,16 @@ TEST_F(ShopRulesTest, HitAreas)
     for (const auto& a : areas) {
         EXPECT_EQ(ShopRules::inPackageBuyArea(a.p), a.in) << a.p.x << "," << a.p.y;
     }
+    // The screen tests tap where the grid puts the boxes, so pin the grid:
+    // two columns 270 apart, rows 100 apart from the top.
+    const struct {
+        int i;
+        float x, y;
+    } grid[] = {{0, 135, 590}, {1, 405, 590}, {3, 405, 490}, {8, 135, 190}};
+    for (const auto& g : grid) {
+        EXPECT_EQ(ShopRules::gridPoint(g.i).x, g.x) << g.i;
+        EXPECT_EQ(ShopRules::gridPoint(g.i).y, g.y) << g.i;
+    }
 }
 
 TEST_F(ShopRulesTest, EnglishAndJapaneseShowTheKoreanRowThatFits)
