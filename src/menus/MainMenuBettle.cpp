@@ -1064,13 +1064,6 @@ void MainMenuBettle::refreshProcurePanel(int w)
     funcProcurRefreshIcon(w);
 }
 
-void MainMenuBettle::reloadTeamListKeepingOffset()
-{
-    const Vec2 at = m_tableTeam->offset();
-    m_tableTeam->reload();
-    m_tableTeam->setOffset(at);
-}
-
 bool MainMenuBettle::inPanel(const engine::Node* node, Vec2 p) const
 {
     engine::Rect r = node->boundingBox();
@@ -1128,7 +1121,7 @@ void MainMenuBettle::teProcureBtn(Vec2 p)
     case Procurement::Start::Started:
         funcProcureBtnSelect(w);
         m_tableTeam->setTouchEnabled(false);
-        reloadTeamListKeepingOffset();
+        m_tableTeam->reloadKeepingOffset();
         funcProcureWinCnt();
         funcProcureRefreshBtn(w);
         funcProcurRefreshIcon(w);
@@ -1187,7 +1180,7 @@ void MainMenuBettle::funcPopupProcureYes()
     Procurement::end(w);
     funcProcureWinCnt();
     m_tableTeam->setTouchEnabled(true);
-    reloadTeamListKeepingOffset();
+    m_tableTeam->reloadKeepingOffset();
     funcProcureBtnSelect(w);
     funcProcureRefreshBtn(w);
     funcProcurRefreshIcon(w);

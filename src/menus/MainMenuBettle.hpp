@@ -161,7 +161,6 @@ private:
     [[nodiscard]] bool inPanel(const engine::Node* node, engine::Vec2 p) const;
     void funcPopupProcureGift();
     void refreshProcurePanel(int w);
-    void reloadTeamListKeepingOffset();
     /// The list of the current mode: a stage list, or the procurement team list.
     [[nodiscard]] MyTableView* currentList() const;
 

@@ -650,13 +650,6 @@ void MainMenuFactory::refuse(const char* text)
     G::effect(Sound::Warning);
 }
 
-void MainMenuFactory::reloadKeepingOffset(MyTableView* table)
-{
-    const Vec2 offset = table->offset();
-    table->reload();
-    table->setOffset(offset);
-}
-
 void MainMenuFactory::dummyPlusTouched(int id)
 {
     m_selectedId = id;
@@ -742,13 +735,11 @@ void MainMenuFactory::funcPopupPlusYes()
             info->upgradDummyAttack(d), info->upgradDummyHP(d),    info->upgradDummyAttackSpeed(d),
             info->upgradDummyItem(d),   info->upgradDummySkill(d), info->upgradDummySkillWait(d),
             info->upgradDummyGet(d),    info->upgradDummyObtain(d), info->upgradDummyAddDamiage(d)};
-        const Vec2 offset = m_tableDummy->offset();
         save->addMoney(-rules->getPlusDummyMoney(stored.level));
         countRepeat(kRepeatDummyPlus);
         save->setDummyInfo(d, FactoryRules::dummyEnhanced(stored, steps));
         save->saveGame();
-        m_tableDummy->reload();
-        m_tableDummy->setOffset(offset);
+        m_tableDummy->reloadKeepingOffset();
     }
     m_tableDummy->setTouchEnabled(true);
     m_confirmPending = false;
@@ -767,13 +758,11 @@ void MainMenuFactory::funcPopupEqPlusYes()
     if (e >= 0 && e < kEquipmentRecords) {
         GameFile* save = GameFile::callFile();
         const EquipmentInfo stored = storedEquipment(e);
-        const Vec2 offset = m_tableEquipment->offset();
         save->addMoney(-PublicValue::callValue()->getPlusEquipmentMoney(stored.level));
         save->setEquipmentInfo(e, FactoryRules::equipmentEnhanced(stored, e));
         countRepeat(kRepeatEquipmentPlus);
         save->saveGame();
-        m_tableEquipment->reload();
-        m_tableEquipment->setOffset(offset);
+        m_tableEquipment->reloadKeepingOffset();
     }
     m_tableEquipment->setTouchEnabled(true);
     m_hub->funcUpUINumberUpdate();
@@ -786,14 +775,12 @@ void MainMenuFactory::funcPopupReseetYes()
     const int d = m_selectedId;
     if (d >= 0 && d < kDummyKinds) {
         GameFile* save = GameFile::callFile();
-        const Vec2 offset = m_tableDummy->offset();
         save->addMoney(-FactoryRules::kResetMoney);
         save->setItemCnt(FactoryRules::kResetItem, save->getItemCnt(FactoryRules::kResetItem) - 1);
         save->setDummyInfo(d, FactoryRules::dummyReset(storedDummy(d)));
         countRepeat(kRepeatDummyReset);
         save->saveGame();
-        m_tableDummy->reload();
-        m_tableDummy->setOffset(offset);
+        m_tableDummy->reloadKeepingOffset();
     }
     m_confirmPending = false;
     m_tableDummy->setTouchEnabled(true);
@@ -816,7 +803,7 @@ void MainMenuFactory::teSortBtn(Vec2 p)
         const int k = m_sort.hit(p);
         if (k >= 0) {
             PublicValue::callValue()->funcDummyOrder(k);
-            reloadKeepingOffset(m_tableDummy);
+            m_tableDummy->reloadKeepingOffset();
         }
         funcSortClose(true);
         return;

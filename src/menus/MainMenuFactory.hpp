@@ -138,7 +138,6 @@ private:
     void equipmentPlusTouched(int id);
     void resetTouched(int id);
     void refuse(const char* text);
-    void reloadKeepingOffset(MyTableView* table);
 
     void cellDummyRow(engine::TableViewCell* cell, int row);
     void cellEquipmentRow(engine::TableViewCell* cell, int row);

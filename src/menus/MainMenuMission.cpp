@@ -249,10 +249,7 @@ void MainMenuMission::claim(int row)
         m_hub->funcUpUINumberUpdate();
     }
     G::effect(Sound::Click);
-    MyTableView* list = m_tables[m_tab];
-    const Vec2 at = list->offset();
-    list->reload();
-    list->setOffset(at, false);
+    m_tables[m_tab]->reloadKeepingOffset();
     m_hub->funcMsg(MainMenuMissionText::getMsg(1));
 }
 

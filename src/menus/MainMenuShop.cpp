@@ -338,14 +338,7 @@ void MainMenuShop::funcTouchON()
     m_busy = false;
 }
 
-void MainMenuShop::funcPackageTableReLoad() { reloadKeepingOffset(m_tablePackage); }
-
-void MainMenuShop::reloadKeepingOffset(MyTableView* table)
-{
-    const Vec2 at = table->offset();
-    table->reload();
-    table->setOffset(at);
-}
+void MainMenuShop::funcPackageTableReLoad() { m_tablePackage->reloadKeepingOffset(); }
 
 // --- touch and back key -----------------------------------------------------------------------
 

@@ -145,7 +145,6 @@ private:
     void cellPackage(engine::TableViewCell* cell, int k);
     void cellDummy(engine::TableViewCell* cell, int row);
     static void removeCell(engine::TableViewCell* cell);
-    void reloadKeepingOffset(MyTableView* table);
 
     // Purchases (MainMenuShopBuy.cpp).
     void teQELBox(engine::Vec2 p);

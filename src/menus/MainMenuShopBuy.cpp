@@ -230,7 +230,7 @@ void MainMenuShop::popupDummyBuyFirstYes()
     m_tableDummy->setTouchEnabled(true);
     ShopRules::buyNewDummy(m_selectDummy);
     m_hub->funcUpUINumberUpdate();
-    reloadKeepingOffset(m_tableDummy);
+    m_tableDummy->reloadKeepingOffset();
 }
 
 void MainMenuShop::popupDummyBuyYes()
@@ -238,7 +238,7 @@ void MainMenuShop::popupDummyBuyYes()
     m_tableDummy->setTouchEnabled(true);
     ShopRules::buyDummyCopies(m_selectDummy, m_hub->funcPopupItemCnt());
     m_hub->funcUpUINumberUpdate();
-    reloadKeepingOffset(m_tableDummy);
+    m_tableDummy->reloadKeepingOffset();
 }
 
 void MainMenuShop::popupDummyBuyFirstNo() { m_tableDummy->setTouchEnabled(true); }

@@ -16,6 +16,13 @@ MyTableView* MyTableView::create(engine::TableViewDataSource* source, engine::Si
     return engine::make<MyTableView>(source, viewSize);
 }
 
+void MyTableView::reloadKeepingOffset()
+{
+    const engine::Vec2 at = offset();
+    reload();
+    setOffset(at);
+}
+
 MyTableView* MyTableView::create(engine::TableViewDataSource* source, engine::TableViewDelegate* delegate,
                                  engine::Size viewSize, engine::ScrollView::Direction direction)
 {

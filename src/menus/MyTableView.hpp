@@ -32,6 +32,9 @@ public:
     [[nodiscard]] static MyTableView* create(engine::TableViewDataSource* source, engine::TableViewDelegate* delegate,
                                              engine::Size viewSize, engine::ScrollView::Direction direction);
 
+    /// Reloads the cells and puts the list back where it was scrolled to.
+    void reloadKeepingOffset();
+
     void setTableState(TableState s) { m_tableState = s; }
     [[nodiscard]] TableState tableState() const { return m_tableState; }
     void setScrollSelect(int page) { m_scrollSelect = page; }

@@ -247,8 +247,6 @@ void TroopsInventory::callEnd()
 
 void TroopsInventory::choose(int k)
 {
-    const Vec2 offset = m_list->offset();
     PublicValue::callValue()->funcDummyOrder(k);
-    m_list->reload();
-    m_list->setOffset(offset, false);
+    m_list->reloadKeepingOffset();
 }
