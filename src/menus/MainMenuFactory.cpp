@@ -11,6 +11,7 @@
 #include "menus/FactoryRules.hpp"
 #include "menus/MainUI.hpp"
 #include "menus/MenuGraphics.hpp"
+#include "menus/TroopsRules.hpp"
 
 #include "data/DummyInfo.hpp"
 #include "data/EquipmentInfo.hpp"
@@ -393,12 +394,7 @@ void MainMenuFactory::teAirUpgrdeBtn(Vec2 p)
 
 int MainMenuFactory::tableCnt()
 {
-    GameFile* save = GameFile::callFile();
-    int owned = 0;
-    for (int slot = 0; slot < kDummySlots; ++slot) {
-        owned += save->getDummyInven(slot) >= 0 ? 1 : 0;
-    }
-    return FactoryRules::rows(owned);
+    return FactoryRules::rows(TroopsRules::inventoryCount(*GameFile::callFile()));
 }
 
 int MainMenuFactory::tableEquipmentCnt()
@@ -411,39 +407,9 @@ int MainMenuFactory::tableEquipmentCnt()
     return FactoryRules::rows(owned);
 }
 
-bool MainMenuFactory::funcDummyIng(int id)
-{
-    GameFile* save = GameFile::callFile();
-    for (int w = 0; w < kWarehouses; ++w) {
-        const int team = save->getProcureTeamIdx(w);
-        if (team < 0) {
-            continue;
-        }
-        for (int m = 0; m < 3; ++m) {
-            if (save->getTeam(team, m) == id) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
+bool MainMenuFactory::funcDummyIng(int id) { return TroopsRules::dummyOnRun(*GameFile::callFile(), id); }
 
-int MainMenuFactory::funcDummyTeam(int id)
-{
-    if (id < 0) {
-        return -1;
-    }
-    GameFile* save = GameFile::callFile();
-    int last = -1;
-    for (int t = 0; t < kTeams; ++t) {
-        for (int m = 0; m < 3; ++m) {
-            if (save->getTeam(t, m) == id) {
-                last = t;
-            }
-        }
-    }
-    return last;
-}
+int MainMenuFactory::funcDummyTeam(int id) { return TroopsRules::dummyTeam(*GameFile::callFile(), id); }
 
 void MainMenuFactory::funcDummyOrder() { m_sort.showSaved(GameFile::callFile()->getDummyOrder()); }
 
@@ -511,7 +477,7 @@ void MainMenuFactory::cellDummyRow(engine::TableViewCell* cell, int row)
             portrait->setScale(0.25f);
             add(portrait, kTagPortrait);
             engine::Sprite* costume = GameGraphics::loadSprite(
-                "cos/cos" + std::to_string(id) + "_" + std::to_string(save->geDummyObjectIdx(id)), rect, {x + 7, 20},
+                "cos/cos" + std::to_string(id) + "_" + std::to_string(TroopsRules::wornCostume(*save, id)), rect, {x + 7, 20},
                 G::kBottomLeft, true, 100, true);
             costume->setScale(0.25f);
             add(costume, kTagCostume);
@@ -525,9 +491,10 @@ void MainMenuFactory::cellDummyRow(engine::TableViewCell* cell, int row)
         add(G::sprite("mainUI/menuTroops/dormitiryDummyBox5", {x, 4}, G::kBottomLeft), kTagOverlay);
 
         const DummyInfo d = has ? save->getDummyInfo(id) : DummyInfo{};
-        const bool knownProperty = d.property >= 0 && d.property <= 2;
-        engine::Sprite* property = G::sprite("mainUI/publicUI/property" + std::to_string(knownProperty ? d.property : 0),
-                                             {x + 14, 170}, G::kBottomLeft);
+        const int shownProperty = TroopsRules::property(d);
+        const bool knownProperty = shownProperty >= 0;
+        engine::Sprite* property = G::sprite(
+            "mainUI/publicUI/property" + std::to_string(knownProperty ? shownProperty : 0), {x + 14, 170}, G::kBottomLeft);
         property->setScale(0.4f);
         add(property, kTagProperty, knownProperty);
         add(coloured(G::label(std::to_string(d.level), {x + 102, 12}, 14, G::kBottomRight, 1), kBlack), kTagLevel);
@@ -557,9 +524,10 @@ void MainMenuFactory::cellDummyRow(engine::TableViewCell* cell, int row)
         add(coloured(G::label(G::format(MainMenuTroopsText::getTeamNumber(), team + 1), {x + 24, 23}, 20, G::kCentre, 1),
                      kWhite),
             kTagTeam, team >= 0);
-        const bool knownType = d.type >= 0 && d.type <= 5;
+        const int shownType = TroopsRules::type(d);
+        const bool knownType = shownType >= 0;
         engine::Sprite* type =
-            G::sprite("mainUI/publicUI/icon" + std::to_string(knownType ? d.type : 0), {x + 78, 53}, G::kBottomLeft);
+            G::sprite("mainUI/publicUI/icon" + std::to_string(knownType ? shownType : 0), {x + 78, 53}, G::kBottomLeft);
         type->setScale(0.9f);
         add(type, kTagType, knownType);
         add(coloured(G::label(G::format("%s%d/%d", MainMenuFactoryText::getBou(), d.copies, rules->getPlusDummyCnt(d.level)),

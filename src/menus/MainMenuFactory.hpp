@@ -44,8 +44,6 @@ public:
     static constexpr int kPages = 4;
     static constexpr int kDummySlots = 30;     //!< inventory slots the dummy list shows
     static constexpr int kEquipmentSlots = 60; //!< inventory slots the equipment list shows
-    static constexpr int kTeams = 6;           //!< teams a dummy's badge looks through
-    static constexpr int kWarehouses = 3;
 
     explicit MainMenuFactory(MainUI* hub);
     ~MainMenuFactory() override;

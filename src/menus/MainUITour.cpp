@@ -10,6 +10,7 @@
 #include "menus/MainMenuShop.hpp"
 #include "menus/MainMenuTroops.hpp"
 #include "menus/MenuGraphics.hpp"
+#include "menus/TroopsRules.hpp"
 
 #include "data/GameFile.hpp"
 
@@ -50,7 +51,7 @@ void MainUI::createChar(int id)
     m_tutoChar->setPositionX(-w);
     m_layerChar->addChild(m_tutoChar, kZChar);
     m_tutoChar->run(engine::easeBackOut(engine::moveBy(kSlideSeconds, {w, 0.0f})));
-    const int costume = GameFile::callFile()->geDummyObjectIdx(id);
+    const int costume = TroopsRules::wornCostume(*GameFile::callFile(), id);
     m_tutoChar->addChild(
         G::sprite("cos/cos" + n + "_" + std::to_string(costume), {0, 0}, G::kBottomLeft, true, 100, true));
 }
