@@ -105,7 +105,6 @@ void GiftCodeRules::funcCodeGetItem(int kind)
         save->addMoney(r.money);
         break;
     }
-    save->saveGame();
 }
 
 void GiftCodeRules::getServiceItem(int index)

@@ -37,10 +37,12 @@ public:
     /// Table B: the state of flag 19 (0 free, 1 used) for the first equal
     /// code, -1 when no code of table B equals `text`.
     [[nodiscard]] static int funcTop10Code(std::string_view text);
-    /// Grants the reward of table A code `index`; nothing for 20..501. Codes
-    /// 0..19 save through their reward kind, 502..511 do not save.
+    /// Grants the reward of table A code `index`; nothing for 20..501.
+    /// Saves nothing: redeem() saves the reward with the code's used flag in
+    /// one write, so a stop between the two can never keep both the reward
+    /// and a code still free.
     static void getServiceItem(int index);
-    /// Grants reward kind `kind` (0, 1, 3, 6, 12..17) and saves.
+    /// Grants reward kind `kind` (0, 1, 3, 6, 12..17); saves nothing.
     static void funcCodeGetItem(int kind);
     /// The reward kind of table A code 0..19, -1 for any other index.
     [[nodiscard]] static int rewardKind(int index);
