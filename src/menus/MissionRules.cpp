@@ -295,19 +295,3 @@ std::string MissionRules::formatGoal(std::string_view pattern, int goal, bool* k
     }
     return out;
 }
-
-int MissionRules::conversions(std::string_view pattern)
-{
-    int n = 0;
-    for (std::size_t i = 0; i + 1 < pattern.size(); ++i) {
-        if (pattern[i] != '%') {
-            continue;
-        }
-        if (pattern[i + 1] == '%') {
-            ++i;
-        } else {
-            ++n;
-        }
-    }
-    return n;
-}

@@ -60,6 +60,4 @@ public:
     /// sign) filled with `goal` (%u as unsigned, %lu as unsigned long). An unknown
     /// conversion is copied as text and makes `known` false.
     [[nodiscard]] static std::string formatGoal(std::string_view pattern, int goal, bool* known = nullptr);
-    /// Conversions in `pattern` as formatGoal counts them.
-    [[nodiscard]] static int conversions(std::string_view pattern);
 };

@@ -4,6 +4,7 @@
 #include "menus/MissionRules.hpp"
 
 #include "menus/MenuTestSupport.hpp"
+#include "text/TextTestSupport.hpp"
 
 #include "app/JniRet.hpp"
 #include "data/AirInfo.hpp"
@@ -306,9 +307,9 @@ TEST(MissionPatterns, EveryShownPatternFormatsWithItsGoal)
                 bool known = false;
                 const std::string shown = MissionRules::formatGoal(pattern, 4321, &known);
                 EXPECT_TRUE(known);
-                EXPECT_LE(MissionRules::conversions(pattern), 2);
+                EXPECT_LE(texttest::conversions(pattern).size(), 2u);
                 EXPECT_EQ(shown.find('%'), std::string::npos);
-                EXPECT_EQ(MissionRules::conversions(pattern) > 0, shown.find("4321") != std::string::npos);
+                EXPECT_EQ(!texttest::conversions(pattern).empty(), shown.find("4321") != std::string::npos);
             }
         }
     }
