@@ -1,5 +1,7 @@
 #include "menus/FactoryRules.hpp"
 
+#include "menus/HubRules.hpp"
+
 #include "data/PublicValue.hpp"
 
 #include <climits>
@@ -227,15 +229,6 @@ DummyInfo FactoryRules::dummyReset(DummyInfo d)
 
 // --- lists ------------------------------------------------------------------------------------------
 
-int FactoryRules::rows(int owned) { return owned <= 0 ? 0 : (owned + kRowSlots - 1) / kRowSlots; }
+int FactoryRules::rows(int owned) { return HubRules::listRows(owned); }
 
-int FactoryRules::slotAt(float x)
-{
-    for (int i = 0; i < kRowSlots; ++i) {
-        const float left = kBandPitch * static_cast<float>(i);
-        if (left < x && x < left + kBandWidth) {
-            return i;
-        }
-    }
-    return -1;
-}
+int FactoryRules::slotAt(float x) { return HubRules::listColumnAt(x); }

@@ -15,6 +15,7 @@
 #include "data/AirInfo.hpp"
 #include "data/DummyInfo.hpp"
 #include "data/EquipmentInfo.hpp"
+#include "menus/HubRules.hpp"
 
 class FactoryRules {
 public:
@@ -85,12 +86,10 @@ public:
 
     // --- lists -----------------------------------------------------------------------------
 
-    static constexpr int kRowSlots = 5;
-    static constexpr float kBandPitch = 107.0f; //!< touch bands of a row's slots
-    static constexpr float kBandWidth = 102.0f;
+    static constexpr int kRowSlots = HubRules::kListColumns;
 
     /// Rows for `owned` entries, five a row.
     [[nodiscard]] static int rows(int owned);
-    /// The slot 0..4 whose band holds x (strictly inside), else -1.
+    /// The slot 0..4 whose band holds x (strictly inside), else -1 (HubRules::listColumnAt).
     [[nodiscard]] static int slotAt(float x);
 };

@@ -57,3 +57,14 @@ int HubRules::addSat(int a, int b)
     const long long s = static_cast<long long>(a) + b;
     return static_cast<int>(std::clamp<long long>(s, INT_MIN, INT_MAX));
 }
+
+int HubRules::listColumnAt(float x)
+{
+    for (int c = 0; c < kListColumns; ++c) {
+        const float left = 107.0f * static_cast<float>(c);
+        if (x > left && x < left + 102.0f) {
+            return c;
+        }
+    }
+    return -1;
+}

@@ -12,6 +12,15 @@ class HubRules {
 public:
     HubRules() = delete;
 
+    /// The lists of five across (inventories, the shop's and the factory's
+    /// characters): the column 0..4 a touch at `x` (in the list's content)
+    /// hits, or -1. Columns hit 107 apart and 102 wide, against cells laid out
+    /// 105 apart, so the gaps and the right edge take no touch.
+    [[nodiscard]] static int listColumnAt(float x);
+    /// Rows such a list needs for `count` entries.
+    [[nodiscard]] static int listRows(int count) { return count > 0 ? (count + kListColumns - 1) / kListColumns : 0; }
+    static constexpr int kListColumns = 5;
+
     /// a + b for counts read from an editable save: saturates at the int range.
     [[nodiscard]] static int addSat(int a, int b);
 

@@ -316,19 +316,7 @@ engine::Vec2 ShopRules::gridPoint(int i)
     return {135.0f + 270.0f * static_cast<float>(i % 2), 590.0f - 100.0f * static_cast<float>(i / 2)};
 }
 
-int ShopRules::dummyColumn(float x)
-{
-    // Columns hit 107 apart, 102 wide, against cells laid out 105 apart.
-    constexpr float kPitch = 107.0f;
-    constexpr float kWidth = 102.0f;
-    for (int c = 0; c < 5; ++c) {
-        const float left = kPitch * static_cast<float>(c);
-        if (x > left && x < left + kWidth) {
-            return c;
-        }
-    }
-    return -1;
-}
+int ShopRules::dummyColumn(float x) { return HubRules::listColumnAt(x); }
 
 bool ShopRules::inPackageBuyArea(engine::Vec2 p)
 {

@@ -111,16 +111,7 @@ int TroopsRules::inventoryCount(const GameFile& save)
     return n;
 }
 
-int TroopsRules::columnAt(float x)
-{
-    for (int c = 0; c < kColumns; ++c) {
-        const float left = 107.0f * static_cast<float>(c);
-        if (x > left && x < left + 102.0f) {
-            return c;
-        }
-    }
-    return -1;
-}
+int TroopsRules::columnAt(float x) { return HubRules::listColumnAt(x); }
 
 std::string TroopsRules::sortValueText(int order, const DummyInfo& d)
 {

@@ -10,6 +10,7 @@
 // property outside 0..2 as none, a name as at most 64 bytes.
 
 #include "data/DummyInfo.hpp"
+#include "menus/HubRules.hpp"
 
 #include <string>
 
@@ -71,7 +72,7 @@ public:
     /// Inventory slots 0..29 holding a character.
     [[nodiscard]] static int inventoryCount(const GameFile& save);
     /// Rows of five the list shows for `count` characters.
-    [[nodiscard]] static int rows(int count) { return count > 0 ? (count + kColumns - 1) / kColumns : 0; }
+    [[nodiscard]] static int rows(int count) { return HubRules::listRows(count); }
     /// Column 0..4 of a list row at x (the row's own space): 107c < x < 107c + 102; -1 between.
     [[nodiscard]] static int columnAt(float x);
     /// The sort value line of a list box for stored sort kind `order`:
