@@ -12,12 +12,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const InputScript::Parsed parsed = InputScript::parse(text, "fuzz.txt");
-    if (parsed.ok() && parsed.script.size() > 2 * (static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1)) {
+    if (!parsed.ok()) {
+        if (parsed.error.rfind("fuzz.txt:", 0) != 0) {
+            __builtin_trap(); // every refusal names the file (and its line)
+        }
+        return 0;
+    }
+    const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    if (parsed.script.size() > 2 * lines) {
         __builtin_trap(); // at most two stored events a line, whatever the drags' lengths
     }
     // Expanding every drag of a long script is what the cursor avoids; walk
     // only scripts whose steps are few.
-    if (parsed.ok() && parsed.script.lastFrame() <= 100000) {
+    if (parsed.script.lastFrame() <= 100000) {
         std::int64_t last = 0;
         for (const ScriptStep& s : parsed.script.steps()) {
             if (s.frame < last) {
@@ -25,8 +32,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             last = s.frame;
         }
-    } else if (parsed.error.rfind("fuzz.txt:", 0) != 0) {
-        __builtin_trap(); // every refusal names the file and line
     }
     return 0;
 }
