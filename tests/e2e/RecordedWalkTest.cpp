@@ -121,7 +121,10 @@ TEST_P(RecordedWalk, DumpsAndSaveAsRecorded)
     const Walk& w = GetParam();
     e2e::HostProcess p;
     if (w.save) {
-        engine::Random::reseed(7); // a new save draws its supply rewards
+        // A new save draws its supply rewards: the same draws whichever walks
+        // this process ran before (the save object itself is made only once).
+        static_cast<void>(GameFile::callFile());
+        engine::Random::reseed(7);
         e2e::writeSave(p, w.save);
     }
     const e2e::HostResult r =
