@@ -92,12 +92,18 @@ TEST(HostEndToEnd, BackKeyEndsTheRunAfterItsFrame)
     EXPECT_TRUE(r.dumpAt(50).empty()) << "the run went on after the exit request";
 }
 
-TEST(HostEndToEnd, RunWithoutSeedLogsTheSeedToReplay)
+TEST(HostEndToEnd, RunWithoutSeedLogsTheSeedToReplayAndTheNewSave)
 {
     HostProcess p;
     const HostResult r = p.run({"--headless", "--frames", "1", "--save-dir", p.dir()});
     EXPECT_EQ(r.status, 0);
-    EXPECT_TRUE(std::regex_search(r.err, std::regex("replay with --seed \\d+"))) << r.err;
+    // Lines as the window host writes them too: level, tag, text.
+    EXPECT_TRUE(std::regex_search(r.err, std::regex("(^|\n)I/\\[host\\] random seed (\\d+) \\(replay with --seed \\2\\)\n")))
+        << r.err;
+    EXPECT_NE(r.err.find("W/[GameFile] Not File!\nI/[GameFile] No save found at " + p.dir() +
+                         "/RIVOREVIVA: starting a new game, saved there\n"),
+              std::string::npos)
+        << r.err;
 }
 
 TEST(HostEndToEnd, BadOptionsAndScriptLinesExitWithStatusTwo)
