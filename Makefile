@@ -26,7 +26,7 @@ test: build
 	@cd $(BUILD) && ctest -j $(JOBS) --output-on-failure --timeout 600
 
 play: build
-	@tools/play.sh $(BUILD)
+	@tools/play.sh $(BUILD) $(ARGS)
 
 bench: build
 	@$(BUILD)/bench/dunmare-bench
