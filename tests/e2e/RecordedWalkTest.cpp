@@ -121,7 +121,11 @@ TEST_P(RecordedWalk, DumpsAndSaveAsRecorded)
     const Walk& w = GetParam();
     e2e::HostProcess p;
     if (w.save) {
-        engine::Random::reseed(7); // a new save draws its supply rewards
+        // A new save draws its supply rewards: the seed comes after the save
+        // object exists, whose own first image would draw first only in a
+        // process that had not made it yet (each CTest entry is one).
+        static_cast<void>(GameFile::callFile());
+        engine::Random::reseed(7);
         e2e::writeSave(p, w.save);
     }
     const e2e::HostResult r =
