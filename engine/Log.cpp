@@ -40,8 +40,15 @@ void Log::write(LogLevel level, std::string_view tag, std::string_view text)
         currentSink()(level, tag, text);
         return;
     }
-    std::fprintf(stderr, "%s/[%.*s] %.*s\n", levelName(level), static_cast<int>(tag.size()), tag.data(),
-                 static_cast<int>(text.size()), text.data());
+    const std::string out = line(level, tag, text);
+    std::fwrite(out.data(), 1, out.size(), stderr);
+}
+
+std::string Log::line(LogLevel level, std::string_view tag, std::string_view text)
+{
+    std::string out = levelName(level);
+    out.append("/[").append(tag).append("] ").append(text).push_back('\n');
+    return out;
 }
 
 Log::Sink Log::setSink(Sink sink)

@@ -27,4 +27,6 @@ public:
     /// Whether an argument can be an option's value: one that starts with
     /// "--" is the next option, so the value is missing.
     [[nodiscard]] static bool isValue(std::string_view arg) { return !arg.starts_with("--"); }
+    /// The argument after which none is an option.
+    static constexpr std::string_view kEndOfOptions = "--";
 };

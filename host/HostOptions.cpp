@@ -30,9 +30,10 @@ Options:
 
 constexpr const char* kGrammar = R"(
 Options take their value as the next argument or after '='; a next argument
-that starts with "--" is the next option, so the value is missing. A bad option
-or script line is reported and the exit status is 2. Otherwise the status is the
-one the game exits with, 0 when the run stops after --frames.
+that starts with "--" is the next option, so the value is missing. "--" ends
+the options. A bad option or script line is reported and the exit status is 2.
+Otherwise the status is the one the game exits with, 0 when the run stops after
+--frames.
 
 Script: one event a line, "FRAME EVENT ARGS", '#' starts a comment. Frames count
 from 1 and never go down from one line to the next; an event of frame F is
@@ -63,12 +64,34 @@ const std::string& HostOptions::helpText()
     return text;
 }
 
+HostOptions::Request HostOptions::request(const std::vector<std::string>& args)
+{
+    bool version = false;
+    for (std::size_t i = 0; i < args.size() && args[i] != HostOptionTable::kEndOfOptions; ++i) {
+        const std::string& a = args[i];
+        const HostOption* row = HostOptionTable::find(a);
+        if (row && std::string_view(row->name) == "--help")
+            return Request::Help;
+        version = version || a == "--version";
+        // A value is not an option: "--script -h" names a file.
+        if (row && row->value && i + 1 < args.size() && HostOptionTable::isValue(args[i + 1]))
+            ++i;
+    }
+    return version ? Request::Version : Request::Run;
+}
+
 HostOptions::Parsed HostOptions::parse(const std::vector<std::string>& args, const std::string& defaultResources)
 {
     Parsed p;
     HostOptions& o = p.options;
     o.resources = defaultResources;
     for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == HostOptionTable::kEndOfOptions) {
+            // What follows is no option, and the host takes no other argument.
+            if (i + 1 < args.size())
+                p.error = "unexpected argument '" + args[i + 1] + "'";
+            break;
+        }
         std::string name = args[i];
         std::optional<std::string> inlineValue;
         if (const auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
@@ -105,6 +128,8 @@ HostOptions::Parsed HostOptions::parse(const std::vector<std::string>& args, con
 
         if (name == "--help") {
             o.help = true;
+        } else if (name == "--version") {
+            o.version = true;
         } else if (name == "--headless") {
             o.headless = true;
         } else if (name == "--has-window") {

@@ -21,9 +21,16 @@ struct HostOptions {
     std::vector<std::int64_t> dumpAt;       //!< --dump-at, sorted, without repeats
     std::string resources;                  //!< --resources; else the generated package
     bool help = false;                      //!< --help
+    bool version = false;                   //!< --version
     bool hasWindow = false;                 //!< --has-window: answer by exit status only
     bool demo = false;                      //!< --demo: the host's engine demo instead of the game
     bool dumpWaves = false;                 //!< --dump-waves: print the fixed wave tables as CSV
+
+    /// What a command line asks before anything is checked: --help anywhere
+    /// among the options wins over every other argument, good or bad, and
+    /// --version over the rest.
+    enum class Request { Run, Help, Version };
+    [[nodiscard]] static Request request(const std::vector<std::string>& args);
 
     struct Parsed;
     /// Reads the arguments after the program name. The message of a bad

@@ -8,6 +8,10 @@ WindowArgs WindowArgs::extract(std::vector<std::string>& args)
     std::vector<std::string> rest;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (a == HostOptionTable::kEndOfOptions) {
+            rest.insert(rest.end(), args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
+            break;
+        }
         const std::size_t eq = a.find('=');
         const std::string name = a.starts_with("--") && eq != std::string::npos ? a.substr(0, eq) : a;
         const HostOption* row = HostOptionTable::find(name);

@@ -62,7 +62,9 @@ int WindowRun::run()
     std::string why;
     if (!engine::sdl2::SdlBackend::displayAvailable(&why)) {
         std::fprintf(stderr, "dunmare: cannot open the game window: %s\n", why.c_str());
-        std::fprintf(stderr, "dunmare: run with --headless where there is no display\n");
+        std::fprintf(stderr, "dunmare: to see the game without a display, run it under Xvfb and take a picture:\n"
+                             "  xvfb-run -a dunmare --frames 240 --screenshot shot.png\n"
+                             "dunmare: or play it without drawing, with --headless\n");
         return 1;
     }
 

@@ -50,6 +50,15 @@ int usageError(const std::string& message)
 int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
+    switch (HostOptions::request(args)) {
+    case HostOptions::Request::Help:
+        std::cout << HostOptions::helpText() << '\n' << WindowArgs::helpText();
+        return std::cout.good() ? 0 : 1;
+    case HostOptions::Request::Version:
+        std::cout << "dunmare " DUNMARE_VERSION "\n";
+        return std::cout.good() ? 0 : 1;
+    case HostOptions::Request::Run: break;
+    }
     const WindowArgs window = WindowArgs::extract(args);
     if (!window.error.empty())
         return usageError(window.error);
@@ -58,10 +67,6 @@ int main(int argc, char** argv)
     if (!parsed.ok())
         return usageError(parsed.error);
     const HostOptions& options = parsed.options;
-    if (options.help) {
-        std::cout << HostOptions::helpText() << '\n' << WindowArgs::helpText();
-        return 0;
-    }
     if (options.hasWindow)
         return hasWindowBackend ? 0 : 1;
     if (options.dumpWaves) {

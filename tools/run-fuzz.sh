@@ -1,19 +1,41 @@
 #!/usr/bin/env bash
-# Runs every fuzz target of a fuzz build for the given seconds, all at once,
-# seeded from tests/fuzz/corpus/<name>/ (never written: new inputs go to the
-# build's own corpus folder). Fails on any finding, printing its log; a
-# crashing input is kept as <build>/fuzz-artifacts/<name>-crash-*.
+# Runs the fuzz targets of a fuzz build for the given seconds, all at once:
+# every one, or those named after the seconds. Each is seeded from
+# tests/fuzz/corpus/<name>/, which stays as committed: libFuzzer writes new
+# inputs into the first folder it is given, <build>/fuzz-corpus/<name>/.
+# Fails on any finding, printing its log; a crashing input is kept as
+# <build>/fuzz-artifacts/<name>-crash-*.
 #
 #   tools/run-fuzz.sh build-fuzz 30
+#   tools/run-fuzz.sh build-fuzz 60 script save
 set -uo pipefail
-build=${1:?usage: run-fuzz.sh BUILD SECONDS}
+build=${1:?usage: run-fuzz.sh BUILD SECONDS [TARGET...]}
 seconds=${2:-30}
+shift 2 2>/dev/null || shift $#
 root=$(cd "$(dirname "$0")/.." && pwd)
 mkdir -p "$build/fuzz-artifacts" "$build/fuzz-logs"
+built=()
+for exe in "$build"/tests/fuzz_*; do
+  [[ -f "$exe" && -x "$exe" ]] && built+=("$exe")
+done
+if [[ ${#built[@]} -eq 0 ]]; then
+  echo "no fuzz targets in $build/tests (run make fuzz)" >&2
+  exit 2
+fi
+exes=("${built[@]}")
+if [[ $# -gt 0 ]]; then
+  exes=()
+  for name in "$@"; do
+    if [[ ! -f "$build/tests/fuzz_$name" || ! -x "$build/tests/fuzz_$name" ]]; then
+      echo "no fuzz target '$name' in $build/tests (the targets:$(printf ' %s' "${built[@]##*/fuzz_}"))" >&2
+      exit 2
+    fi
+    exes+=("$build/tests/fuzz_$name")
+  done
+fi
 pids=()
 names=()
-for exe in "$build"/tests/fuzz_*; do
-  [[ -x "$exe" ]] || continue
+for exe in "${exes[@]}"; do
   name=${exe##*/fuzz_}
   mkdir -p "$build/fuzz-corpus/$name"
   "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
@@ -22,10 +44,6 @@ for exe in "$build"/tests/fuzz_*; do
   pids+=($!)
   names+=("$name")
 done
-if [[ ${#pids[@]} -eq 0 ]]; then
-  echo "no fuzz targets in $build/tests (run make fuzz)" >&2
-  exit 2
-fi
 failed=0
 passed=0
 found=0

@@ -8,7 +8,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libpugixml-dev libfreetype-dev
   openjdk-17-jdk-headless
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libasound2-dev
   fonts-nanum fonts-nanum-extra fonts-ipafont-gothic
   xvfb xauth
 )

@@ -273,8 +273,11 @@ void GameFile::loadGame()
             logLine(engine::LogLevel::Warn, "Not ReadSize!"); // shorter than the image
         // Whatever sits there and cannot be read is the player's only copy.
         std::error_code ec;
-        if (std::filesystem::exists(std::filesystem::symlink_status(path, ec)) && !moveAside(path))
+        const bool there = std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+        if (there && !moveAside(path))
             return;
+        if (!there)
+            logLine(engine::LogLevel::Info, "No save found at " + path + ": starting a new game, saved there");
         saveGame();
         return;
     }

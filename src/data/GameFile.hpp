@@ -57,7 +57,8 @@ public:
     /// folder's sync failed, after the rename); the image is unchanged and the
     /// next save tries again.
     bool saveGame();
-    /// Reads the file into the image. A missing file logs "Not File!", an
+    /// Reads the file into the image. A missing file logs "Not File!" and a
+    /// plain line that a new game starts, saved at the file's path; an
     /// unreadable or short one "Not ReadSize!" (and is moved aside to
     /// "RIVOREVIVA.bad"); either way the image as it stands is then saved.
     /// A readable file of another key loads without complaint (as garbage).

@@ -23,6 +23,7 @@ TEST_F(SaveFile, FirstStartWritesTheDefaultsInAFileOfExactSize)
     save->loadGame();
 
     EXPECT_TRUE(logged("Not File!"));
+    EXPECT_TRUE(logged("No save found at " + path() + ": starting a new game, saved there"));
     const Bytes raw = readBytes(path());
     ASSERT_EQ(raw.size(), kSaveFileSize);
     // The padding after the image is zero, so the file holds the key bytes there.

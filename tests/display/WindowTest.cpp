@@ -32,16 +32,18 @@ protected:
             fs::remove_all(m_dir);
     }
 
-    /// Runs the host in a window on the private display.
-    ChildResult host(std::vector<std::string> args, double timeout = 90) const
+    /// Runs the host in a window on the private display; `env` comes last
+    /// and replaces what is set before.
+    ChildResult host(std::vector<std::string> args, double timeout = 90, const std::vector<std::string>& env = {}) const
     {
         std::vector<std::string> argv{DUNMARE_HOST_BIN, "--software", "--seed", "7", "--save-dir",
                                       (m_dir / "save").string()};
         argv.insert(argv.end(), args.begin(), args.end());
-        return runChild(argv,
-                        {"DISPLAY=" + m_x.display(), "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + m_dir.string(),
-                         "LSAN_OPTIONS=suppressions=" DUNMARE_SOURCE_DIR "/tests/display/lsan.supp"},
-                        timeout);
+        std::vector<std::string> vars{"DISPLAY=" + m_x.display(), "SDL_AUDIODRIVER=dummy",
+                                      "XDG_DATA_HOME=" + m_dir.string(),
+                                      "LSAN_OPTIONS=suppressions=" DUNMARE_SOURCE_DIR "/tests/display/lsan.supp"};
+        vars.insert(vars.end(), env.begin(), env.end());
+        return runChild(argv, vars, timeout);
     }
 
     std::string file(const std::string& name) const { return (m_dir / name).string(); }
@@ -144,4 +146,18 @@ TEST_F(Window, BackKeyClosesTheDemoAndStatsReportTheRenderTime)
     EXPECT_EQ(back.exitCode, 0) << back.output;
     EXPECT_NE(back.output.find("== frame 5"), std::string::npos) << back.output;
     EXPECT_EQ(back.output.find("== frame 600"), std::string::npos) << "the back key did not end the demo";
+}
+
+TEST_F(Window, LogsAsTheHeadlessHostAndAMissingSoundCardInOneLineOfItsOwn)
+{
+    // SDL's own choice of audio driver: on a machine without a sound card
+    // ALSA would print its errors around the game's line.
+    const ChildResult r = host({"--frames", "30"}, 90, {"SDL_AUDIODRIVER="});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output.find("ALSA lib"), std::string::npos) << r.output;
+    const std::string save = (m_dir / "save" / "RIVOREVIVA").string();
+    EXPECT_NE(r.output.find("W/[GameFile] Not File!\nI/[GameFile] No save found at " + save +
+                            ": starting a new game, saved there\n"),
+              std::string::npos)
+        << r.output;
 }

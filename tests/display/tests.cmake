@@ -8,7 +8,7 @@ if(TARGET engine_sdl2)
   target_compile_definitions(display_tests PRIVATE DUNMARE_HOST_BIN="$<TARGET_FILE:dunmare_host>"
     DUNMARE_SOURCE_DIR="${CMAKE_SOURCE_DIR}" DUNMARE_BINARY_DIR="${CMAKE_BINARY_DIR}")
   add_dependencies(display_tests dunmare_host)
-  gtest_discover_tests(display_tests DISCOVERY_MODE PRE_TEST
+  gtest_discover_tests(display_tests DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     PROPERTIES TIMEOUT 300 LABELS display)
 else()

@@ -92,12 +92,18 @@ TEST(HostEndToEnd, BackKeyEndsTheRunAfterItsFrame)
     EXPECT_TRUE(r.dumpAt(50).empty()) << "the run went on after the exit request";
 }
 
-TEST(HostEndToEnd, RunWithoutSeedLogsTheSeedToReplay)
+TEST(HostEndToEnd, RunWithoutSeedLogsTheSeedToReplayAndTheNewSave)
 {
     HostProcess p;
     const HostResult r = p.run({"--headless", "--frames", "1", "--save-dir", p.dir()});
     EXPECT_EQ(r.status, 0);
-    EXPECT_TRUE(std::regex_search(r.err, std::regex("replay with --seed \\d+"))) << r.err;
+    // Lines as the window host writes them too: level, tag, text.
+    EXPECT_TRUE(std::regex_search(r.err, std::regex("(^|\n)I/\\[host\\] random seed (\\d+) \\(replay with --seed \\2\\)\n")))
+        << r.err;
+    EXPECT_NE(r.err.find("W/[GameFile] Not File!\nI/[GameFile] No save found at " + p.dir() +
+                         "/RIVOREVIVA: starting a new game, saved there\n"),
+              std::string::npos)
+        << r.err;
 }
 
 TEST(HostEndToEnd, BadOptionsAndScriptLinesExitWithStatusTwo)
@@ -181,12 +187,24 @@ TEST(HostEndToEnd, BadFoldersAndHugeScriptsAreRefusedBeforeTheGameStarts)
     EXPECT_EQ(r.status, 0) << r.err;
 }
 
-TEST(HostEndToEnd, HelpAndWindowQuery)
+TEST(HostEndToEnd, HelpVersionAndWindowQuery)
 {
     HostProcess p;
     const HostResult help = p.run({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("usage: dunmare"), std::string::npos);
+    const HostResult anyway = p.run({"--lang", "7", "--bogus", "--help", "--screenshot"});
+    EXPECT_EQ(anyway.status, 0) << anyway.err;
+    EXPECT_EQ(anyway.out, help.out) << "--help whatever else is given";
+    EXPECT_TRUE(anyway.err.empty()) << anyway.err;
+
+    const HostResult version = p.run({"--frames", "x", "--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_TRUE(std::regex_match(version.out, std::regex("dunmare \\d+\\.\\d+\\.\\d+\n"))) << version.out;
+
+    const HostResult operand = p.run({"--", "--help"});
+    EXPECT_EQ(operand.status, 2);
+    EXPECT_EQ(operand.err, "dunmare: unexpected argument '--help'\nTry 'dunmare --help'.\n");
     // 0 when the window backend (SDL2) is built into the host.
 #ifdef DUNMARE_HAVE_SDL2
     EXPECT_EQ(p.run({"--has-window"}).status, 0);

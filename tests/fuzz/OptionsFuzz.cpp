@@ -22,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     args.push_back(current);
+    static_cast<void>(HostOptions::request(args));
     const WindowArgs window = WindowArgs::extract(args);
     static_cast<void>(window);
     const HostOptions::Parsed parsed = HostOptions::parse(args, "/nonexistent-dunmare-resources");

@@ -74,12 +74,44 @@ TEST(HostOptions, BadArgumentsAreNamed)
         {{"--fullscreen"}, "unknown option '--fullscreen'"},
         {{"-x"}, "unknown option '-x'"},
         {{"--frames", "5", "extra"}, "unexpected argument 'extra'"},
+        {{"--frames", "5", "--", "--headless"}, "unexpected argument '--headless'"},
+        {{"--", "--lang", "1"}, "unexpected argument '--lang'"},
+        {{"--version=2"}, "--version: takes no value"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
         const auto p = parse(c.args);
         EXPECT_EQ(p.error, c.error);
     }
+}
+
+TEST(HostOptions, HelpAnywhereWinsOverEverythingThenVersion)
+{
+    using Request = HostOptions::Request;
+    struct Case {
+        std::vector<std::string> args;
+        Request request;
+    };
+    const Case cases[] = {
+        {{}, Request::Run},
+        {{"--frames", "5", "--headless"}, Request::Run},
+        {{"--bogus", "--lang", "7", "--help"}, Request::Help},
+        {{"--lang", "--help"}, Request::Help},
+        {{"-h", "--version"}, Request::Help},
+        {{"--version", "--stats", "--help"}, Request::Help},
+        {{"--version"}, Request::Version},
+        {{"--bogus", "--version", "extra"}, Request::Version},
+        {{"--script", "-h"}, Request::Run},      // a file named "-h"
+        {{"--screenshot", "-h"}, Request::Run},  // a window option's value too
+        {{"--", "--help"}, Request::Run},        // no option after "--"
+        {{"--frames", "5", "--", "--version"}, Request::Run},
+        {{"--help=1"}, Request::Run},            // refused by the parser: takes no value
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        EXPECT_EQ(HostOptions::request(c.args), c.request);
+    }
+    EXPECT_TRUE(parse({"--frames", "5", "--"}).ok()) << "nothing after \"--\" is fine";
 }
 
 TEST(HostOptions, AnOptionNeverTakesTheNextOptionAsItsValue)

@@ -25,6 +25,8 @@ TEST(WindowArgs, TakesTheWindowOptionsOutAndLeavesTheRest)
         {"a flag takes no value", {"--stats=1"}, "", true, false, {}, "--stats: takes no value"},
         {"a common option keeps its value", {"--script", "run.txt", "--stats"}, "", true, false, {"--script", "run.txt"}, ""},
         {"a window option is no common option's value", {"--save-dir", "--stats"}, "", true, false, {"--save-dir"}, ""},
+        {"none after \"--\"", {"--stats", "--", "--software", "--stats"}, "", true, false,
+         {"--", "--software", "--stats"}, ""},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);

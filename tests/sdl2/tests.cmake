@@ -9,7 +9,7 @@ if(TARGET engine_sdl2)
     target_compile_definitions(sdl2_tests PRIVATE
       DUNMARE_SOURCE_DIR="${CMAKE_SOURCE_DIR}" DUNMARE_PACKAGE_DIR="${DUNMARE_PACKAGE_DIR}")
     add_dependencies(sdl2_tests asset_package)
-    gtest_discover_tests(sdl2_tests DISCOVERY_MODE PRE_TEST
+    gtest_discover_tests(sdl2_tests DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;DUNMARE_PACKAGE_DIR=${DUNMARE_PACKAGE_DIR}")
   endif()

@@ -57,9 +57,10 @@ HeadlessHost::HeadlessHost(std::string resourceRoot, std::string writableDir, St
 {
     m_previousSink = Log::setSink([this](LogLevel level, std::string_view tag, std::string_view text) {
         m_log.push_back({level, std::string(tag), std::string(text)});
-        if (m_echo)
-            std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(tag.size()), tag.data(),
-                         static_cast<int>(text.size()), text.data());
+        if (m_echo) {
+            const std::string line = Log::line(level, tag, text);
+            std::fwrite(line.data(), 1, line.size(), stderr);
+        }
     });
     Backend::install(&m_backend);
     resetEngine();

@@ -1,5 +1,7 @@
 #include "engine/backend/sdl2/SdlAudio.hpp"
 
+#include "engine/backend/sdl2/AlsaErrors.hpp"
+
 #include "engine/Files.hpp"
 #include "engine/Log.hpp"
 
@@ -30,6 +32,7 @@ bool SdlAudio::ensureOpen()
         return true;
     if (m_failed)
         return false;
+    silenceAlsaErrors(); // a missing card is told in the line below
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
         Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, 1024) != 0) {
         Log::write(LogLevel::Warn, "engine", std::string("audio: no sound device, playing silently (") +

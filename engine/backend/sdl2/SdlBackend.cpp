@@ -3,12 +3,14 @@
 #include "engine/Log.hpp"
 #include "engine/View.hpp"
 #include "engine/backend/sdl2/SdlRenderer.hpp"
+#include "engine/backend/sdl2/WindowSize.hpp"
 
 #include <SDL.h>
 
 #include <chrono>
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 
@@ -79,13 +81,34 @@ SdlBackend::~SdlBackend()
 
 bool SdlBackend::displayAvailable(std::string* why)
 {
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    // A driver asked for by name (the tests' dummy) is used as it is. Without
+    // one, SDL would fall back to a window nobody sees, after the Wayland
+    // probe printed its own complaint.
+    const bool named = set("SDL_VIDEODRIVER");
+    const char* const kNoDisplay = "no display (DISPLAY and WAYLAND_DISPLAY are not set)";
+    if (!named && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+        if (why)
+            *why = kNoDisplay;
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (why)
             *why = SDL_GetError();
         return false;
     }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool seen = named || WindowSize::hasDesktop(driver ? driver : "");
+    if (!seen && why) {
+        const char* display = std::getenv("DISPLAY");
+        *why = std::string("cannot reach the display") + (display && *display ? std::string(" '") + display + "'" : "") +
+               " (SDL fell back to its '" + (driver ? driver : "") + "' driver)";
+    }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return true;
+    return seen;
 }
 
 double SdlBackend::now()

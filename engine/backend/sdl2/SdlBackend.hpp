@@ -46,7 +46,8 @@ public:
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
 
-    /// True when a window can be opened here (SDL's video starts); else the reason.
+    /// True when a window can be opened here that someone sees (or on the
+    /// video driver SDL_VIDEODRIVER names); else the reason.
     [[nodiscard]] static bool displayAvailable(std::string* why = nullptr);
 
     // --- Backend -----------------------------------------------------------------

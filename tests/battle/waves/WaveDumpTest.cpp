@@ -91,7 +91,7 @@ TEST(WaveDump, OneLinePerRecordThatGivesBackTheExactFloats)
     EXPECT_EQ(line, lines.size());
 }
 
-TEST(WaveDump, PrintsNineSignificantDigits)
+TEST(WaveDump, PrintsTheShortestTextThatReadsBackTheSameFloat)
 {
     const std::vector<std::string> lines = dumpLines();
     const auto find = [&](const std::string& prefix) {
@@ -102,14 +102,16 @@ TEST(WaveDump, PrintsNineSignificantDigits)
         }
         return std::string();
     };
-    EXPECT_EQ(find("DN,0,0,"), "DN,0,0,0,4.0999999,7.5,0,0");
-    EXPECT_EQ(find("DE,27,0,"), "DE,27,0,0,2.0400002,2.48000002,100,0");
-    EXPECT_EQ(find("AN,0,2,"), "AN,0,2,2,4,4.54999971,0,1");
-    EXPECT_EQ(find("DN,19,31,"), "DN,19,31,32,1,56.5999985,70,1");
-    EXPECT_EQ(find("ST,89,0,"), "ST,89,0,0,24.1000004,37.5,0,5");
-    EXPECT_EQ(find("ST,137,31,"), "ST,137,31,31,11.3999996,56.5999985,460,5");
-    EXPECT_EQ(find("ST,204,21,"), "ST,204,21,21,7.4000001,26.2999992,280,1");
-    EXPECT_EQ(find("ST,449,31,"), "ST,449,31,31,4.80000019,21.5,0,41");
+    // 4.1f as the tables write it, not 4.0999999; a float that is not the
+    // short decimal keeps the digits it needs (2.0400002, 4.5499997).
+    EXPECT_EQ(find("DN,0,0,"), "DN,0,0,0,4.1,7.5,0,0");
+    EXPECT_EQ(find("DE,27,0,"), "DE,27,0,0,2.0400002,2.48,100,0");
+    EXPECT_EQ(find("AN,0,2,"), "AN,0,2,2,4,4.5499997,0,1");
+    EXPECT_EQ(find("DN,19,31,"), "DN,19,31,32,1,56.6,70,1");
+    EXPECT_EQ(find("ST,89,0,"), "ST,89,0,0,24.1,37.5,0,5");
+    EXPECT_EQ(find("ST,137,31,"), "ST,137,31,31,11.4,56.6,460,5");
+    EXPECT_EQ(find("ST,204,21,"), "ST,204,21,21,7.4,26.3,280,1");
+    EXPECT_EQ(find("ST,449,31,"), "ST,449,31,31,4.8,21.5,0,41");
 }
 
 } // namespace
