@@ -126,10 +126,8 @@ HostOptions::Parsed HostOptions::parse(const std::vector<std::string>& args, con
         }
         name = row->name;
 
-        if (name == "--help") {
-            o.help = true;
-        } else if (name == "--version") {
-            o.version = true;
+        if (name == "--help" || name == "--version") {
+            // Answered by request() before the parse; nothing to keep.
         } else if (name == "--headless") {
             o.headless = true;
         } else if (name == "--has-window") {

@@ -20,8 +20,6 @@ struct HostOptions {
     std::optional<std::string> scriptFile;  //!< --script
     std::vector<std::int64_t> dumpAt;       //!< --dump-at, sorted, without repeats
     std::string resources;                  //!< --resources; else the generated package
-    bool help = false;                      //!< --help
-    bool version = false;                   //!< --version
     bool hasWindow = false;                 //!< --has-window: answer by exit status only
     bool demo = false;                      //!< --demo: the host's engine demo instead of the game
     bool dumpWaves = false;                 //!< --dump-waves: print the fixed wave tables as CSV

@@ -44,8 +44,8 @@ TEST(HostOptions, ReadsEveryOptionInBothForms)
     EXPECT_EQ(o.resources, "/other");
 
     EXPECT_EQ(parse({"--purchase", "fail"}).options.purchase, PurchaseAnswer::Fail);
-    EXPECT_TRUE(parse({"--help"}).options.help);
-    EXPECT_TRUE(parse({"-h"}).options.help);
+    EXPECT_TRUE(parse({"--help"}).ok());
+    EXPECT_TRUE(parse({"-h", "--version"}).ok());
     EXPECT_TRUE(parse({"--has-window"}).options.hasWindow);
     EXPECT_EQ(parse({"--frames", "0"}).options.frames, 0);
 }
