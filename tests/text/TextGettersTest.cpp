@@ -1,6 +1,7 @@
 // Walks every getter of every text class over its whole declared table, in
 // all three languages: never null, the entry the language-major layout puts
-// there (the table's own pointer, or "" where nothing was filled), valid
+// there (the table's own pointer, the Korean one where a translation is
+// empty, or "" where nothing was filled), valid
 // UTF-8, and Japanese and English patterns that take exactly the arguments of
 // the Korean one.
 
@@ -260,6 +261,9 @@ TEST(TextGetters, EveryEntryOfEveryTableInEveryLanguage)
                 const char* text = c.get(i);
                 ASSERT_NE(text, nullptr);
                 const char* stored = c.entry(language, i);
+                if (language != 0 && (stored == nullptr || *stored == '\0')) {
+                    stored = c.entry(0, i); // an empty translation shows the Korean entry
+                }
                 if (stored != nullptr) {
                     // The text pass-through hands out the table's own characters.
                     EXPECT_EQ(text, stored);
@@ -321,6 +325,44 @@ TEST(TextGetters, LanguageIsClampedAndReadAtEveryCall)
     EXPECT_STREQ(MainUIText::getTextDownMenu(0), "전투");
     sJniRet.language.store(2);
     EXPECT_STREQ(MainUIText::getTextDownMenu(0), "BATTLE");
+}
+
+TEST(TextGetters, EmptyTranslationsShowTheKoreanEntry)
+{
+    static const char* const kTable[TextTable::kLanguages][4] = {
+        {"한국어", "둘", "", nullptr},
+        {"日本語", "", "", nullptr},
+        {"English", nullptr, "", nullptr},
+    };
+    struct Case {
+        const char* why;
+        int language;
+        int i;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Korean as written", 0, 0, "한국어"},
+        {"a Japanese translation", 1, 0, "日本語"},
+        {"an English translation", 2, 0, "English"},
+        {"an empty Japanese entry", 1, 1, "둘"},
+        {"an unfilled English entry", 2, 1, "둘"},
+        {"empty in Korean too", 1, 2, ""},
+        {"empty in Korean itself", 0, 2, ""},
+        {"unfilled everywhere", 2, 3, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const LanguageScope scope(c.language);
+        EXPECT_STREQ(TextTable::pick(kTable, c.i), c.expected);
+    }
+    // Through real getters: the training guide, the shop's buy caption, a
+    // menu caption that has its own translation, and a Korean-only toast.
+    const LanguageScope scope(2);
+    EXPECT_STREQ(ShootingGameText::getTextTutoreal(0), ShootingGameText::TXT_TUTO[0][0]);
+    EXPECT_STREQ(ShootingGameText::getTextTutoreal(14), "");
+    EXPECT_STREQ(MainMenuShopText::getPackageBtnText(), MainMenuShopText::TXT_PACKAGE_BTN_TEXT[0]);
+    EXPECT_STREQ(MainUIText::getTextDownMenu(0), "BATTLE");
+    EXPECT_STREQ(ShootingGameText::getNotQel(), "열쇠가 부족합니다.");
 }
 
 TEST(TextConversions, ScannerReadsArgumentsNotFormatting)
