@@ -448,6 +448,7 @@ private:
             }
             e.fontSource = std::string(f->source);
             e.fontPackage = std::string(f->package);
+            e.fontFace = std::string(f->face);
         }
         return true;
     }
@@ -481,7 +482,7 @@ std::string ManifestEntry::canonical() const
     s += "|tile=" + std::to_string(tileWidth) + 'x' + std::to_string(tileHeight);
     char len[32];
     std::snprintf(len, sizeof len, "%.6g", seconds);
-    s += "|len=" + std::string(len) + "|from=" + fontSource;
+    s += "|len=" + std::string(len) + "|from=" + fontSource + "|face=" + fontFace;
     s += "|role=" + std::to_string(static_cast<int>(role)) + "|glyph=" + glyph + "|caption=" + caption +
          "|alpha=" + std::to_string(alpha);
     return s;

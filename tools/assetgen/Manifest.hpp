@@ -83,8 +83,9 @@ struct ManifestEntry {
     int tileWidth = 0;              //!< tile maps
     int tileHeight = 0;             //!< tile maps
     double seconds = 0.25;          //!< sounds
-    std::string fontSource;         //!< fonts: absolute path of the file to copy
+    std::string fontSource;         //!< fonts: absolute path of the file to copy or cut
     std::string fontPackage;        //!< fonts: Debian package that installs fontSource, if known
+    std::string fontFace;           //!< fonts: family of the face cut to the game's characters; empty: copied whole
     Role role = Role::Plain;        //!< from role=, else guessed from the name
     std::string glyph;              //!< from glyph=, else guessed from the name (may stay empty)
     std::string caption;            //!< from caption=, underscores turned into spaces
