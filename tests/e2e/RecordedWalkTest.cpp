@@ -121,7 +121,11 @@ TEST_P(RecordedWalk, DumpsAndSaveAsRecorded)
     const Walk& w = GetParam();
     e2e::HostProcess p;
     if (w.save) {
-        engine::Random::reseed(7); // a new save draws its supply rewards
+        // A new save draws its supply rewards; the save singleton draws too
+        // when it is first made, so it is made before the reseed: the walk
+        // then writes the same save alone or after other walks.
+        (void)GameFile::callFile();
+        engine::Random::reseed(7);
         e2e::writeSave(p, w.save);
     }
     const e2e::HostResult r =
