@@ -102,4 +102,14 @@ std::optional<float> FontMetrics::width(const std::string& path, float size, std
     return static_cast<float>(units * size / f->face->units_per_EM);
 }
 
+std::optional<bool> FontMetrics::hasGlyph(const std::string& path, char32_t c)
+{
+    Faces& all = faces();
+    const std::lock_guard<std::mutex> guard(all.lock);
+    OpenFace* f = all.face(path);
+    if (!f)
+        return std::nullopt;
+    return FT_Get_Char_Index(f->face, c) != 0;
+}
+
 } // namespace engine

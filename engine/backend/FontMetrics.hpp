@@ -23,6 +23,10 @@ public:
     /// in the font file at `path` at `size` points; nothing when the file is
     /// missing or not a font.
     [[nodiscard]] static std::optional<float> width(const std::string& path, float size, std::string_view utf8);
+
+    /// Whether the font file at `path` has a glyph for `c`; nothing when the
+    /// file is missing or not a font. Logs nothing.
+    [[nodiscard]] static std::optional<bool> hasGlyph(const std::string& path, char32_t c);
 };
 
 } // namespace engine

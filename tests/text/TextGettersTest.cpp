@@ -20,10 +20,17 @@
 
 #include "text/TextTestSupport.hpp"
 
+#include "data/DummyTemplateTable.hpp"
+#include "data/StageInformation.hpp"
+
+#include "engine/Utf8.hpp"
+#include "engine/backend/FontMetrics.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -275,6 +282,40 @@ TEST(TextGetters, EveryEntryOfEveryTableInEveryLanguage)
                 EXPECT_EQ(std::string_view(text).find('\\'), std::string_view::npos);
             }
         }
+    }
+}
+
+// Every language draws with the three gothic files of the package, so each
+// of them must hold every character any table can show.
+TEST(TextGetters, EveryCharacterOfEveryTableHasAGlyphInTheGothicFonts)
+{
+    std::set<char32_t> used;
+    const auto add = [&used](std::string_view text) {
+        for (std::size_t pos = 0; pos < text.size();) {
+            const char32_t c = engine::utf8::next(text, pos);
+            if (c >= 0x20)
+                used.insert(c);
+        }
+    };
+    for (const GetterCase& c : allGetters()) {
+        for (int language = 0; language < 3; ++language) {
+            const LanguageScope scope(language);
+            for (int i = 0; i < c.count; ++i)
+                add(c.get(i));
+        }
+    }
+    for (int language = 0; language < 3; ++language)
+        for (int id = 0; id < kDummyTemplateCount; ++id)
+            add(StageInformation::makeTemplate(id, language).name);
+    ASSERT_GT(used.size(), 500u);
+    for (const char* font : {"gothicNomal.ttf", "gothicBold.ttf", "gothicExtraBold.ttf"}) {
+        const std::string path = std::string(DUNMARE_PACKAGE_DIR) + "/fonts/" + font;
+        ASSERT_TRUE(engine::FontMetrics::hasGlyph(path, U'A').has_value()) << path << " is not a font";
+        std::string missing;
+        for (const char32_t c : used)
+            if (!*engine::FontMetrics::hasGlyph(path, c))
+                engine::utf8::append(missing, c);
+        EXPECT_EQ(missing, "") << font << " has no glyph for these";
     }
 }
 

@@ -2,9 +2,12 @@
 #include "tools/PngReader.hpp"
 #include "tools/ScratchDir.hpp"
 #include "tools/assetgen/BitmapFont.hpp"
+#include "tools/assetgen/CaptionFont.hpp"
 #include "tools/assetgen/FontSubset.hpp"
 #include "tools/assetgen/Package.hpp"
 #include "tools/assetgen/SoundWriter.hpp"
+
+#include "engine/Utf8.hpp"
 
 #include <gtest/gtest.h>
 
@@ -47,13 +50,13 @@ std::string readText(const std::string& file)
     return s.str();
 }
 
-/// Whether the first face of the font file has a glyph for `c`.
-bool hasGlyph(const std::string& file, char32_t c)
+/// Whether face `index` of the font file has a glyph for `c`.
+bool hasGlyph(const std::string& file, char32_t c, int index = 0)
 {
     FT_Library lib = nullptr;
     FT_Face face = nullptr;
     bool has = false;
-    if (FT_Init_FreeType(&lib) == 0 && FT_New_Face(lib, file.c_str(), 0, &face) == 0) {
+    if (FT_Init_FreeType(&lib) == 0 && FT_New_Face(lib, file.c_str(), index, &face) == 0) {
         has = FT_Get_Char_Index(face, c) != 0;
         FT_Done_Face(face);
     }
@@ -346,6 +349,29 @@ TEST(Package, GothicFontsAreCutToTheGameCharactersOthersCopied)
     o.characters.insert(U'猫');
     ASSERT_TRUE(buildInto(more, "fonts/gothicExtraBold.ttf 0 0\n", o).ok());
     EXPECT_TRUE(hasGlyph(more / "fonts/gothicExtraBold.ttf", U'猫'));
+}
+
+// Words on pictures are set in the caption font's face: it has them all.
+TEST(Package, EveryCaptionOfTheManifestHasAGlyphInTheCaptionFont)
+{
+    std::ifstream in(std::string(DUNMARE_SOURCE_DIR) + "/assets/assets.manifest", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const Manifest m = Manifest::parse(text.str());
+    ASSERT_TRUE(m.ok());
+    ASSERT_GE(CaptionFont::sourceFace(), 0) << CaptionFont::sourcePath();
+    int captions = 0;
+    std::string missing;
+    for (const ManifestEntry& e : m.entries()) {
+        captions += !e.caption.empty();
+        for (std::size_t pos = 0; pos < e.caption.size();) {
+            const char32_t c = engine::utf8::next(e.caption, pos);
+            if (!hasGlyph(CaptionFont::sourcePath(), c, CaptionFont::sourceFace()))
+                missing += e.name + " ";
+        }
+    }
+    EXPECT_GT(captions, 50);
+    EXPECT_EQ(missing, "");
 }
 
 TEST(FontSubset, CollectsTheCharactersOfTheSourcesOnly)
