@@ -19,11 +19,14 @@
 //     glyph=NAME            the symbol of an icon, drop or effect (else guessed from the name)
 //     caption=TEXT          the word(s) its real art carries, '_' for a space
 //     alpha=PERCENT         opacity of the whole picture, 1..100 [100; overlays 45]
+//     art=x,y,w,h           icons: the part of the box their real art fills (pixels, origin
+//                           top-left), clear around it [the box less a small margin]
 //
 // The kind of an asset follows from its name: .plist atlas; .png/.jpg under
 // res/number/ (or with cell=) digit strip, else picture; .tmx tile map;
 // .mp3/.ogg/.wav sound; .ttf/.otf font.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -90,6 +93,7 @@ struct ManifestEntry {
     std::string glyph;              //!< from glyph=, else guessed from the name (may stay empty)
     std::string caption;            //!< from caption=, underscores turned into spaces
     int alpha = 100;                //!< percent opacity of the whole picture
+    std::optional<std::array<int, 4>> art; //!< icons: x, y, w, h their glyph fills, from art=
     int line = 0;                   //!< 1-based line in the manifest
 
     /// Every field that shapes the generated files, as one string: equal
