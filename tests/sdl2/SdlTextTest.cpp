@@ -1,11 +1,14 @@
 // Labels with the real font: layout, placement, outline and shadow.
 #include "engine/backend/sdl2/SdlText.hpp"
 
+#include "engine/Log.hpp"
 #include "engine/backend/headless/HeadlessBackend.hpp"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 using namespace engine::sdl2;
 
@@ -188,4 +191,13 @@ TEST(SdlTextMetric, TheWindowMeasuresAsTheHeadlessBackendAndPaintsThatWidth)
         EXPECT_LE(ink[2] - ink[0] + 1, measured + 1);
         EXPECT_GE(ink[2] - ink[0] + 1, measured - 5);
     }
+    // A character the font lacks is reported once per font and code point.
+    std::vector<std::string> lines;
+    const engine::Log::Sink before = engine::Log::setSink(
+        [&lines](engine::LogLevel, std::string_view, std::string_view text) { lines.emplace_back(text); });
+    (void)text.measure(font, 24, "龘");
+    (void)text.measure(font, 30, "龘 龘");
+    engine::Log::setSink(before);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("missing U+9F98"), std::string::npos) << lines[0];
 }
