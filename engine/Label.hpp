@@ -1,6 +1,6 @@
 #pragma once
-// A text node: TrueType text (SDL) or the headless metric, measured by the
-// backend and laid out by TextLayout.
+// A text node: TrueType text, measured by the backend from the font file's
+// advances (the same headless and in the window) and laid out by TextLayout.
 //
 // Size = (wrap width, else the widest line) x (lines x line height), unless
 // dimensions are set: a set width replaces the first, a set height the
@@ -37,7 +37,7 @@ public:
     /// [0] Wrap width in points; 0 wraps at the set width, if any.
     void setWrapWidth(float w);
     [[nodiscard]] float wrapWidth() const { return m_wrapWidth; }
-    /// [0] Line height in points; 0 = the backend's (headless 1.2 x size).
+    /// [0] Line height in points; 0 = the backend's (1.2 x size).
     void setLineHeight(float h);
     [[nodiscard]] float lineHeight() const;
     void setAlignment(HAlign h, VAlign v);

@@ -1,9 +1,8 @@
 #pragma once
 // The one rule of line breaking and measurement of label text. Labels use it
-// with the current backend's text metric (headless: 0.5 x size per printable
-// ASCII code point, else 1.0 x size; line height 1.2 x size), the window's
-// text painter with its font, so a label breaks the same way wherever it is
-// measured.
+// with the current backend's text metric (the font file's advances, see
+// FontMetrics; line height 1.2 x size), the window's text painter with the
+// same metric, so a label breaks the same way wherever it is measured.
 
 #include <functional>
 #include <string>

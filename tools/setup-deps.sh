@@ -6,10 +6,10 @@ set -euo pipefail
 packages=(
   g++ clang cmake ninja-build pkg-config make
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  zlib1g-dev libpugixml-dev libfreetype-dev
+  zlib1g-dev libpugixml-dev libfreetype-dev libharfbuzz-dev
   openjdk-17-jdk-headless
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libasound2-dev
-  fonts-nanum fonts-nanum-extra fonts-ipafont-gothic
+  fonts-nanum fonts-nanum-extra fonts-ipafont-gothic fonts-noto-cjk fonts-noto-cjk-extra
   xvfb xauth
 )
 

@@ -1,8 +1,10 @@
 #include "engine/backend/Backend.hpp"
 
 #include "engine/Director.hpp"
+#include "engine/Files.hpp"
 #include "engine/PngHeader.hpp"
 #include "engine/Utf8.hpp"
+#include "engine/backend/FontMetrics.hpp"
 #include "engine/backend/headless/HeadlessBackend.hpp"
 
 namespace engine {
@@ -51,7 +53,13 @@ float headlessTextWidth(float size, std::string_view text)
     return static_cast<float>(w);
 }
 
-float Backend::textWidth(std::string_view /*font*/, float size, std::string_view utf8) { return headlessTextWidth(size, utf8); }
+float Backend::textWidth(std::string_view font, float size, std::string_view utf8)
+{
+    if (!font.empty())
+        if (const auto w = FontMetrics::width(Files::fullPath(std::string(font)), size, utf8))
+            return *w;
+    return headlessTextWidth(size, utf8);
+}
 
 float Backend::lineHeight(std::string_view /*font*/, float size) { return 1.2f * size; }
 

@@ -8,7 +8,7 @@
 //   events       pollEvent()                   touches, keys, lifecycle, quit
 //   drawing      render(DrawList)              one frame's picture, phase 7
 //   images       imageInfo(path)               pixel size of a picture file
-//   text         textWidth(), lineHeight()     label measurement
+//   text         textWidth(), lineHeight()     label measurement (the font's advances)
 //   audio        audio*()                      one music track, many effects
 //   vibrator     vibrate()
 //   paths        writableDirectory()
@@ -114,10 +114,13 @@ public:
     // --- Text ------------------------------------------------------------------------------
 
     /// Width in points of one line of UTF-8 text (no line breaks inside).
-    /// Default (headless) metric: 0.5 x size per printable ASCII code point
-    /// (U+0020..U+007E), 1.0 x size for every other code point.
+    /// Default (headless, and the window's too): the advances of the font
+    /// file the name resolves to under the resource root (FontMetrics); for a
+    /// font that is missing or unreadable, 0.5 x size per printable ASCII code
+    /// point (U+0020..U+007E) and 1.0 x size for every other code point.
     [[nodiscard]] virtual float textWidth(std::string_view font, float size, std::string_view utf8);
-    /// Line height when a label sets none. Default: 1.2 x size.
+    /// Line height when a label sets none: 1.2 x size in both backends, so
+    /// the lines of a label stand where the headless tree puts them.
     [[nodiscard]] virtual float lineHeight(std::string_view font, float size);
 
     // --- Audio (paths are full paths; existence is checked by engine::Audio) ----------------
@@ -160,7 +163,7 @@ public:
     [[nodiscard]] virtual std::string writableDirectory() { return {}; }
 };
 
-/// The headless metric on its own (also used by the default textWidth).
+/// The fixed metric on its own (the default textWidth's, for a missing font).
 [[nodiscard]] float headlessTextWidth(float size, std::string_view utf8);
 
 } // namespace engine

@@ -72,7 +72,10 @@ DummyInfo StageInformation::makeTemplate(int id, int language)
     t.skillIdx = row.skillIdx;
     t.nameOpen = 0;
     t.skillWait1 = row.skillWait1;
-    std::strncpy(t.name, kDummyNames[language][id], sizeof(t.name) - 1);
+    // Only the Korean names are written; like every text of the game, a
+    // language without its own shows the Korean one rather than nothing.
+    const char* name = kDummyNames[language][id];
+    std::strncpy(t.name, *name != '\0' ? name : kDummyNames[0][id], sizeof(t.name) - 1);
     return t;
 }
 

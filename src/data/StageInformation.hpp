@@ -6,7 +6,7 @@
 // Built once on the first callValue() and never changed or destroyed. The
 // templates' names take the language last given to setLanguage() (the
 // app gives the Java side's language at launch; only Korean names are written,
-// other languages give "").
+// and the other languages show those).
 
 #include "data/DummyInfo.hpp"
 

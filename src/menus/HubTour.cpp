@@ -1,7 +1,6 @@
 #include "menus/HubTour.hpp"
 
 #include "text/MainUIText.hpp"
-#include "text/TextTable.hpp"
 
 HubTourStep HubTour::advance(int& step)
 {
@@ -34,8 +33,7 @@ const char* HubTour::line(int i)
     if (i < 0 || i >= kLines) {
         return "";
     }
-    const char* text = MainUIText::getDummyTuto(i);
-    // The lines were only ever written in Korean: an empty box would leave
-    // the player touching through a silent tour.
-    return *text != '\0' ? text : TextTable::text(MainUIText::TXT_DUMMY_TUTO[0][i]);
+    // The lines were only ever written in Korean; the lookup shows them in
+    // every language, so the player never touches through a silent tour.
+    return MainUIText::getDummyTuto(i);
 }

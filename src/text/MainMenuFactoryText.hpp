@@ -19,22 +19,22 @@ public:
     static const char* const TXT_MSG[TextTable::kLanguages][32];
     static const char* const TXT_Bou[TextTable::kLanguages];
 
-    /// Page name i (Korean only).
+    /// Page name i (written in Korean only).
     [[nodiscard]] static const char* getTextMenuLocalName(int i);
     /// English page caption i, the same in every language.
     [[nodiscard]] static const char* getTextMenuEnglisgName(int i);
-    /// Caption of the aircraft description (Korean only).
+    /// Caption of the aircraft description (written in Korean only).
     [[nodiscard]] static const char* getAirTitle();
-    /// Aircraft level pattern, one %d (Korean only).
+    /// Aircraft level pattern, one %d (written in Korean only).
     [[nodiscard]] static const char* getAirLv();
     /// Pattern of aircraft value i, one float: 0 attack, 1 HP, 2 critical
     /// chance, 3 critical damage, 4 fire rate.
     [[nodiscard]] static const char* getAirInfo(int i);
     /// Name of aircraft value i.
     [[nodiscard]] static const char* getAirUpBtn(int i);
-    /// Caption of the enhance button (Korean only).
+    /// Caption of the enhance button (written in Korean only).
     [[nodiscard]] static const char* getAirBtn();
-    /// Copies needed, one %s (Korean only).
+    /// Copies needed, one %s (written in Korean only).
     [[nodiscard]] static const char* getDummyTxt();
     /// Factory message or popup text i (0..16 used).
     [[nodiscard]] static const char* getMsg(int i);

@@ -49,7 +49,7 @@ public:
     [[nodiscard]] static const char* getMsg(int i);
     /// Popup text i.
     [[nodiscard]] static const char* getTextPopup(int i);
-    /// Tab name i (Korean only).
+    /// Tab name i (written in Korean only).
     [[nodiscard]] static const char* getTextMenuLocalName(int i);
     /// English tab caption i, the same in every language.
     [[nodiscard]] static const char* getTextMenuEnglisgName(int i);

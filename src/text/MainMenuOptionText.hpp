@@ -22,9 +22,9 @@ public:
     [[nodiscard]] static const char* getGiftBtnOK();
     /// Placeholder of the code field.
     [[nodiscard]] static const char* getTouchMe();
-    /// Gift-code message i: 0 already used, 1 enter a code, 35 wrong code (Korean only).
+    /// Gift-code message i: 0 already used, 1 enter a code, 35 wrong code (written in Korean only).
     [[nodiscard]] static const char* getLineMsg(int i);
-    /// Reward text of code i of the 512-code table (0..19 filled; Korean only).
+    /// Reward text of code i of the 512-code table (0..19 filled; written in Korean only).
     /// Shown as it stands, never used as a pattern.
     [[nodiscard]] static const char* getLineMsg1(int i);
     /// Title of help page i (0..9).

@@ -38,7 +38,7 @@ public:
 
     /// Title of Qel pack i (0..9).
     [[nodiscard]] static const char* getTextQelTitle(int i);
-    /// Price label of Qel pack i in won (Korean only).
+    /// Price label of Qel pack i in won (written in Korean only).
     [[nodiscard]] static const char* getTextQelPirce(int i);
     /// Amount pattern of Qel pack i: one %s for packs 0..3, two (base, bonus)
     /// for 4..9; both thousands-grouped texts. The same in every language.
@@ -47,36 +47,36 @@ public:
     [[nodiscard]] static const char* getMsg(int i);
     /// Title of item box i (0..8).
     [[nodiscard]] static const char* getItemEtcTitle(int i);
-    /// Description of item box i (Korean only).
+    /// Description of item box i (written in Korean only).
     [[nodiscard]] static const char* getItemEtcInfo(int i);
     /// Title of package i (0..9).
     [[nodiscard]] static const char* getPackageTitle(int i);
-    /// Caption of the buy button (Korean only).
+    /// Caption of the buy button (written in Korean only).
     [[nodiscard]] static const char* getPackageBtnText();
     /// Price label of package i in won.
     [[nodiscard]] static const char* getPackageBuy_Price(int i);
     /// Owned-count pattern, one %d.
     [[nodiscard]] static const char* getDummyCnt();
-    /// Title of equipment draw i: 0 ten plus one, 1 one (Korean only).
+    /// Title of equipment draw i: 0 ten plus one, 1 one (written in Korean only).
     [[nodiscard]] static const char* getTitleEqBuy(int i);
-    /// Description of equipment draw i (Korean only).
+    /// Description of equipment draw i (written in Korean only).
     [[nodiscard]] static const char* getInfoEqBuy(int i);
     /// Amount pattern of package icon id, one %s.
     [[nodiscard]] static const char* getPackageItemEa(int id);
-    /// Purchase popup title i (Korean only).
+    /// Purchase popup title i (written in Korean only).
     [[nodiscard]] static const char* getPopupTitle(int i);
-    /// Purchase popup text i (Korean only).
+    /// Purchase popup text i (written in Korean only).
     [[nodiscard]] static const char* getPopupInfo(int i);
-    /// Popup buttons (Korean only).
+    /// Popup buttons (written in Korean only).
     [[nodiscard]] static const char* getPopupYes();
     [[nodiscard]] static const char* getPopupNo();
     /// Number pattern of a dummy card, one %d; no language.
     [[nodiscard]] static const char* getDummyNo();
-    /// Attack pattern of an item card, one %d (Korean only).
+    /// Attack pattern of an item card, one %d (written in Korean only).
     [[nodiscard]] static const char* getItemInfoAttack();
     /// HP pattern of an item card, one %d; no language.
     [[nodiscard]] static const char* getItemInfoHP();
-    /// Page name i (Korean only).
+    /// Page name i (written in Korean only).
     [[nodiscard]] static const char* getTextMenuLocalName(int i);
     /// English page caption i, the same in every language.
     [[nodiscard]] static const char* getTextMenuEnglisgName(int i);

@@ -36,11 +36,11 @@ public:
     [[nodiscard]] static const char* getTextMenuLocalName(int i);
     /// English page caption i, the same in every language.
     [[nodiscard]] static const char* getTextMenuEnglisgName(int i);
-    /// Caption of the team buttons (Korean only).
+    /// Caption of the team buttons (written in Korean only).
     [[nodiscard]] static const char* getPatoonMenuLocalName();
     /// English caption of the team buttons (written in the Korean row only).
     [[nodiscard]] static const char* getPatoonMenuEnglishName();
-    /// Dormitory menu name i (Korean only).
+    /// Dormitory menu name i (written in Korean only).
     [[nodiscard]] static const char* getDormitoryMenuLocalName(int i);
     /// English caption of dormitory button i (0..5), the same in every language.
     [[nodiscard]] static const char* getDormitoryMenuEnglishName(int i);
@@ -64,7 +64,7 @@ public:
     [[nodiscard]] static const char* getMsg(int i);
     /// Name of gift kind 0..7.
     [[nodiscard]] static const char* getGiftName(int kind);
-    /// Name of garage item i (0..6, item kinds 8..14; Korean only).
+    /// Name of garage item i (0..6, item kinds 8..14; written in Korean only).
     [[nodiscard]] static const char* getItemName(int i);
     /// Garage tab title: 0 gifts, 1 items.
     [[nodiscard]] static const char* getGarageTitle(int i);

@@ -42,16 +42,16 @@ public:
     [[nodiscard]] static const char* getPopupBtn(int i);
     /// Hub message i (0..4).
     [[nodiscard]] static const char* getMsg(int i);
-    /// Caption before a skill (Korean only).
+    /// Caption before a skill (written in Korean only).
     [[nodiscard]] static const char* getSkillNameTitle();
-    /// Skill i with its description (Korean only).
+    /// Skill i with its description (written in Korean only).
     [[nodiscard]] static const char* getSkillName(int i);
-    /// Description of skill i alone (Korean only).
+    /// Description of skill i alone (written in Korean only).
     [[nodiscard]] static const char* getSkillName1(int i);
-    /// Label of sort order i (0..12; Korean only).
+    /// Label of sort order i (0..12; written in Korean only).
     [[nodiscard]] static const char* getDummyOrder(int i);
-    /// Line i (0..21) of the hub tour (Korean only).
+    /// Line i (0..21) of the hub tour (written in Korean only).
     [[nodiscard]] static const char* getDummyTuto(int i);
-    /// Title of costume k of character id (Korean only).
+    /// Title of costume k of character id (written in Korean only).
     [[nodiscard]] static const char* getCosTitle(int id, int k);
 };

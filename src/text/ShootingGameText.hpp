@@ -23,11 +23,11 @@ public:
     [[nodiscard]] static const char* getMenuBtnText(int i);
     /// The continue question, one %d for the Qel price; the argument is ignored.
     [[nodiscard]] static const char* getGameOverInfoText(int ignored);
-    /// Toast when keys are short for a retry or the next stage (Korean only).
+    /// Toast when keys are short for a retry or the next stage (written in Korean only).
     [[nodiscard]] static const char* getNotQel();
-    /// Toast asking to press the menu button (Korean only).
+    /// Toast asking to press the menu button (written in Korean only).
     [[nodiscard]] static const char* getTouch();
-    /// Banner name of team skill i, 0..13 (Korean only).
+    /// Banner name of team skill i, 0..13 (written in Korean only).
     [[nodiscard]] static const char* getSkillName1(int i);
     /// Line i of the training script: 0..13 before the battle, 31..34 on the result screen.
     [[nodiscard]] static const char* getTextTutoreal(int i);

@@ -6,7 +6,11 @@
 // L x block + i, where block is the table's declared row size (not the number
 // of rows that happen to be filled). The language is read from the exchange
 // record at every call, so a language change from the Java side shows at once.
-// Entries that were never filled are null in the tables and come back as the
+//
+// Only Korean is written in full. A Japanese or English entry that is empty
+// or was never filled shows the Korean entry of the same place, so no box or
+// button is left blank; an entry empty in Korean too stays empty (some are
+// meant to be). Unfilled entries are null in the tables and come back as the
 // empty text: a getter never returns a null pointer.
 //
 // No index is checked: callers stay inside the shapes of the tables.
@@ -29,31 +33,40 @@ public:
     /// game's text pass-through (the tables are UTF-8 already).
     [[nodiscard]] static const char* text(const char* entry);
 
+    /// What a player of `language` reads at one place of a table: `own`, the
+    /// entry of that language, unless it is empty or unfilled outside
+    /// Korean; then `korean`, the Korean entry of the same place.
+    [[nodiscard]] static const char* shown(int language, const char* korean, const char* own);
+
     /// One text per language.
     [[nodiscard]] static const char* pick(const char* const (&table)[kLanguages])
     {
-        return text(table[language()]);
+        const int l = language();
+        return shown(l, table[0], table[l]);
     }
 
     /// Block of N per language: entry [language][i].
     template <std::size_t N>
     [[nodiscard]] static const char* pick(const char* const (&table)[kLanguages][N], int i)
     {
-        return text(table[language()][i]);
+        const int l = language();
+        return shown(l, table[0][i], table[l][i]);
     }
 
     /// Two more dimensions inside the language: entry [language][a][b].
     template <std::size_t A, std::size_t B>
     [[nodiscard]] static const char* pick(const char* const (&table)[kLanguages][A][B], int a, int b)
     {
-        return text(table[language()][a][b]);
+        const int l = language();
+        return shown(l, table[0][a][b], table[l][a][b]);
     }
 
     /// Three more dimensions inside the language: entry [language][a][b][c].
     template <std::size_t A, std::size_t B, std::size_t C>
     [[nodiscard]] static const char* pick(const char* const (&table)[kLanguages][A][B][C], int a, int b, int c)
     {
-        return text(table[language()][a][b][c]);
+        const int l = language();
+        return shown(l, table[0][a][b][c], table[l][a][b][c]);
     }
 
     /// Tables without a language (captions drawn as English, asset names,

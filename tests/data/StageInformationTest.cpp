@@ -65,8 +65,9 @@ TEST_F(StageInfo, NamesFollowTheLanguage)
     EXPECT_STREQ(StageInformation::makeTemplate(8, 0).name, "미도리");
     EXPECT_STREQ(StageInformation::makeTemplate(18, 0).name, "미도리");
     EXPECT_STREQ(StageInformation::makeTemplate(29, 0).name, "아케미");
-    EXPECT_STREQ(StageInformation::makeTemplate(5, 1).name, "");
-    EXPECT_STREQ(StageInformation::makeTemplate(5, 2).name, "");
+    // Names were never translated: Japanese and English show the Korean ones.
+    EXPECT_STREQ(StageInformation::makeTemplate(5, 1).name, "키누이");
+    EXPECT_STREQ(StageInformation::makeTemplate(5, 2).name, "키누이");
     const DummyInfo korean = StageInformation::makeTemplate(12, 0);
     const DummyInfo english = StageInformation::makeTemplate(12, 2);
     EXPECT_EQ(std::memcmp(&korean, &english, offsetof(DummyInfo, name)), 0) << "only the name differs";

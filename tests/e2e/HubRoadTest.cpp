@@ -118,26 +118,28 @@ TEST(HubRoad, EveryModeAndMenuFindsItsPictures)
         << r.dumpAt(430);
 }
 
-TEST(HubRoad, EnglishLobbyRefusesInEnglishAndAsksNoReview)
+TEST(HubRoad, EnglishLobbyRefusesInEnglishAndAsksTheReviewInKorean)
 {
     e2e::HostProcess p;
     writeSave(p, [](GameFile& s) {
         s.setMagOpenCnt(0, 1, 0, true);
         s.setMagOpenCnt(0, 0, 2, true);
         for (int k = 1; k < 19; ++k) {
-            s.setTempValue1(k, false); // a milestone is due, but the request has no English text
+            s.setTempValue1(k, false); // a milestone is due; the request was only written in Korean
         }
     });
     const e2e::HostResult r = play(p,
                                    "220 tap 270 480\n"
+                                   "232 back\n" // no thanks
                                    "240 tap 272 637\n"
                                    "260 tap 266 561\n"
                                    "280 tap 270 538\n",
                                    "290", "230,290", "2");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_FALSE(has(r.dumpAt(230), "tex=res/sprite/popup/popupBox.png pos=(270,480) size=404x440 vis=1"));
+    EXPECT_TRUE(has(r.dumpAt(230), "tex=res/sprite/popup/popupBox.png pos=(270,480) size=404x440 vis=1"));
+    EXPECT_TRUE(has(r.dumpAt(230), "유저분의 댓글이 큰힘이 됩니다.")) << r.dumpAt(230);
     EXPECT_TRUE(has(r.dumpAt(290), "text=\"There is not enough key.\"")) << r.dumpAt(290);
-    EXPECT_EQ(readSave(p).getTempValue1(1), 0);
+    EXPECT_EQ(readSave(p).getTempValue1(1), 1);
 }
 
 TEST(HubRoad, ProcurementRunPaysOnceEvenWhenTheGameStopsOnItsPopup)

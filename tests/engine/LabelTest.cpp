@@ -1,12 +1,16 @@
-// The headless label metric: advances, line height, wrapping, sizes.
+// The headless label metric: the font's advances (the fixed metric for a
+// missing font), line height, wrapping, sizes.
 
 #include "engine/Label.hpp"
 #include "engine/TextLayout.hpp"
 #include "engine/backend/DrawList.hpp"
+#include "engine/backend/FontMetrics.hpp"
 #include "engine/support/EngineFixture.hpp"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -59,6 +63,37 @@ TEST_F(LabelMetric, SizesFromTheHeadlessMetric)
         EXPECT_FLOAT_EQ(l->contentSize().width, r.want.width);
         EXPECT_FLOAT_EQ(l->contentSize().height, r.want.height);
     }
+}
+
+TEST_F(LabelMetric, ARealFontMeasuresByItsOwnAdvances)
+{
+    std::ifstream in(std::string(DUNMARE_PACKAGE_DIR) + "/fonts/gothicBold.ttf", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(bytes.empty()) << "the asset package has no fonts";
+    writeAsset("fonts/real.ttf", bytes);
+    const auto width = [](const char* text) { return Label::make(text, "fonts/real.ttf", 24)->contentSize().width; };
+    // No kerning: a word is the sum of its letters; proportional Latin, kanji
+    // one em each, Hangul a little narrower.
+    EXPECT_NEAR(width("FACTORY"),
+                width("F") + width("A") + width("C") + width("T") + width("O") + width("R") + width("Y"), 1e-3);
+    EXPECT_NE(width("FACTORY"), 7 * 12.0f) << "not the fixed metric";
+    EXPECT_LT(width("iiii"), width("WWWW"));
+    EXPECT_FLOAT_EQ(width("戦闘"), 48);
+    EXPECT_LT(width("전투"), 48);
+    EXPECT_GT(width("전투"), 40);
+    EXPECT_FLOAT_EQ(Label::make("a\nb", "fonts/real.ttf", 20)->contentSize().height, 48) << "1.2 x size a line";
+    EXPECT_FLOAT_EQ(Label::make("Hello", "fonts/none.ttf", 20)->contentSize().width, 50) << "a missing font";
+
+    // A character the font lacks: the missing-glyph box, logged once per font and code point.
+    EXPECT_EQ(host.logCount("missing"), 0) << host.logText();
+    EXPECT_GT(width("龘"), 0);
+    EXPECT_GT(width("龘龘"), width("龘"));
+    EXPECT_EQ(host.logCount("missing U+9F98"), 1) << host.logText();
+    (void)width("鱻");
+    EXPECT_EQ(host.logCount("missing"), 2) << host.logText();
+    EXPECT_EQ(FontMetrics::hasGlyph(resources().string() + "/fonts/real.ttf", U'戦'), true);
+    EXPECT_EQ(FontMetrics::hasGlyph(resources().string() + "/fonts/real.ttf", U'龘'), false);
+    EXPECT_EQ(FontMetrics::hasGlyph(resources().string() + "/fonts/none.ttf", U'a'), std::nullopt);
 }
 
 TEST_F(LabelMetric, WrapBreaksAtTheLastFittingSpaceAndSplitsLongWords)

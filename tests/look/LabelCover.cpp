@@ -88,6 +88,65 @@ Rect pictureBox(const DrawList& list, const DrawCommand& c)
     }
 }
 
+/// Share of `box` (design space) that the opaque pixels of picture `c`
+/// cover, sampled once a point; with no pixels, the share its box covers.
+float coveredShare(const DrawList& list, const DrawCommand& c, const Rect& box, const Rect& clip, const Alpha* alpha)
+{
+    const Rect over = intersect(intersect(pictureBox(list, c), clip), box);
+    if (area(over) <= 0 || area(box) <= 0)
+        return 0;
+    if (!alpha || alpha->width <= 0 || alpha->height <= 0 || (c.kind != DrawKind::Quad && c.kind != DrawKind::Progress))
+        return area(over) / area(box);
+    const engine::Affine toNode = c.world.inverse();
+    const Rect dest = fromEngine(c.dest);
+    Rect shown = dest;
+    if (c.kind == DrawKind::Progress) {
+        const Rect f = fromEngine(list.progressOf(c).barFraction);
+        shown = {dest.x + f.x * dest.width, dest.y + f.y * dest.height, f.width * dest.width, f.height * dest.height};
+    }
+    const engine::Rect& r = c.source.rect;
+    const float uprightW = c.source.rotated ? r.size.height : r.size.width;
+    const float uprightH = c.source.rotated ? r.size.width : r.size.height;
+    if (dest.width <= 0 || dest.height <= 0)
+        return 0;
+    int samples = 0, hits = 0;
+    for (float y = box.y + 0.5f; y < box.y + box.height; y += 1.0f)
+        for (float x = box.x + 0.5f; x < box.x + box.width; x += 1.0f) {
+            ++samples;
+            if (x < over.x || x > over.x + over.width || y < over.y || y > over.y + over.height)
+                continue;
+            const engine::Vec2 n = toNode.apply({x, y});
+            if (n.x < shown.x || n.x > shown.x + shown.width || n.y < shown.y || n.y > shown.y + shown.height)
+                continue;
+            float u = (n.x - dest.x) / dest.width, v = (dest.y + dest.height - n.y) / dest.height;
+            if (c.flipX)
+                u = 1 - u;
+            if (c.flipY)
+                v = 1 - v;
+            const float pu = u * uprightW, pv = v * uprightH;
+            const float tx = c.source.rotated ? r.origin.x + r.size.width - pv : r.origin.x + pu;
+            const float ty = c.source.rotated ? r.origin.y + pu : r.origin.y + pv;
+            const int ix = std::clamp(static_cast<int>(std::floor(tx)), 0, alpha->width - 1);
+            const int iy = std::clamp(static_cast<int>(std::floor(ty)), 0, alpha->height - 1);
+            if (alpha->at(ix, iy) * c.color.a > 153 * 255) // more than 60 % opaque
+                ++hits;
+        }
+    return samples > 0 ? static_cast<float>(hits) / static_cast<float>(samples) : 0.0f;
+}
+
+bool contains(const Rect& outer, const Rect& inner, float slack)
+{
+    return inner.x >= outer.x - slack && inner.y >= outer.y - slack &&
+           inner.x + inner.width <= outer.x + outer.width + slack &&
+           inner.y + inner.height <= outer.y + outer.height + slack;
+}
+
+std::string describe(const Rect& r)
+{
+    const auto n = [](float v) { return std::to_string(static_cast<int>(std::lround(v))); };
+    return n(r.x) + "," + n(r.y) + " " + n(r.width) + "x" + n(r.height);
+}
+
 std::string pictureName(const DrawCommand& c)
 {
     if (c.kind == DrawKind::ColorRect)
@@ -112,20 +171,44 @@ std::vector<Rect> clips(const DrawList& list)
 
 } // namespace
 
+const assetgen::ManifestEntry* LabelCover::entryOf(const DrawCommand& c) const
+{
+    if (c.kind == DrawKind::ColorRect || !c.source.texture)
+        return nullptr;
+    const std::string& name = c.source.texture->path();
+    const assetgen::ManifestEntry* e = m_manifest.find(name);
+    if (!e && name.size() > 4) // an atlas texture: its entry is the .plist
+        e = m_manifest.find(name.substr(0, name.size() - 4) + ".plist");
+    return e;
+}
+
 bool LabelCover::translucent(const DrawCommand& c) const
 {
     if (c.color.a <= 153) // 60 % of full opacity
         return true;
     if (c.kind == DrawKind::ColorRect || !c.source.texture)
         return false;
-    std::string name = c.source.texture->path();
-    if (std::find(m_inFront.begin(), m_inFront.end(), name) != m_inFront.end())
-        return true;
-    const assetgen::ManifestEntry* e = m_manifest.find(name);
-    if (!e && name.size() > 4) // an atlas texture: its entry is the .plist
-        e = m_manifest.find(name.substr(0, name.size() - 4) + ".plist");
-    return e && (e->translucent() || e->role == assetgen::Role::Hidden || e->role == assetgen::Role::Frame ||
-                 e->shape == assetgen::Shape::None || e->shape == assetgen::Shape::Frame);
+    const assetgen::ManifestEntry* e = entryOf(c);
+    if (!e)
+        return false;
+    // A stretched frame is judged by its box, which its clear middle is not.
+    const bool frame = e->role == assetgen::Role::Frame || e->shape == assetgen::Shape::Frame;
+    return e->translucent() || e->role == assetgen::Role::Hidden || e->shape == assetgen::Shape::None ||
+           (frame && c.kind == DrawKind::NineSlice);
+}
+
+bool LabelCover::inFront(const std::string& picture) const
+{
+    return std::find(m_inFront.begin(), m_inFront.end(), picture) != m_inFront.end();
+}
+
+bool LabelCover::holdsText(const DrawCommand& c) const
+{
+    if (c.kind != DrawKind::Quad && c.kind != DrawKind::NineSlice)
+        return false;
+    const assetgen::ManifestEntry* e = entryOf(c);
+    return e && (e->role == assetgen::Role::Button || e->role == assetgen::Role::Panel) &&
+           e->shape != assetgen::Shape::None && e->shape != assetgen::Shape::Frame;
 }
 
 std::vector<CoverFault> LabelCover::faults(const DrawList& list, engine::Size design) const
@@ -158,15 +241,34 @@ std::vector<CoverFault> LabelCover::faults(const DrawList& list, engine::Size de
             out.push_back({text, "outside the design area"});
             continue;
         }
+        // What the text is set on: the last picture drawn before it under its
+        // middle. Only a button or a panel is a box the text must stay in.
+        const float midX = box.x + box.width / 2, midY = box.y + box.height / 2;
+        for (std::size_t j = i; j-- > firstJudged;) {
+            const DrawCommand& p = list.commands[j];
+            if (!isPicture(p.kind) || p.color.a == 0 || translucent(p))
+                continue;
+            const Rect card = intersect(pictureBox(list, p), clip[j]);
+            if (midX < card.x || midX > card.x + card.width || midY < card.y || midY > card.y + card.height)
+                continue;
+            // The text's em boxes, not its line boxes: the line spacing may
+            // stand past a button's edge where no ink does.
+            const float em = c.extra < list.labels.size() ? list.label(c).fontSize : 0;
+            const float spare = std::max(0.0f, (list.label(c).lineHeight - em) / 2);
+            const Rect ink{box.x, box.y + spare, box.width, std::max(0.0f, box.height - 2 * spare)};
+            if (holdsText(p) && !inFront(pictureName(p)) && !contains(card, ink, kRunOut))
+                out.push_back({text, "runs out of " + pictureName(p) + " (" + describe(ink) + " in " + describe(card) + ")"});
+            break;
+        }
         for (std::size_t j = i + 1; j < list.commands.size(); ++j) {
             const DrawCommand& p = list.commands[j];
-            if (!isPicture(p.kind) || translucent(p))
+            if (!isPicture(p.kind) || translucent(p) || inFront(pictureName(p)))
                 continue;
-            const float covered = area(intersect(intersect(pictureBox(list, p), clip[j]), box));
-            if (covered > kSliver * area(box)) {
+            const Alpha* alpha = p.source.texture && m_pixels ? m_pixels(p.source.texture->path()) : nullptr;
+            const float share = coveredShare(list, p, box, clip[j], alpha);
+            if (share > kSliver) {
                 out.push_back({text, "covered by " + pictureName(p) + " (" +
-                                         std::to_string(static_cast<int>(std::lround(100 * covered / area(box)))) +
-                                         " %)"});
+                                         std::to_string(static_cast<int>(std::lround(100 * share))) + " %)"});
                 break;
             }
         }

@@ -3,6 +3,7 @@
 #include "MenuTestSupport.hpp"
 
 #include "app/JniRet.hpp"
+#include "text/MainUIText.hpp"
 
 namespace {
 
@@ -51,14 +52,17 @@ TEST_F(ReviewRequests, FlagNineHasNoActOfItsOwn)
     EXPECT_EQ(ReviewRequest::take(), -1);
 }
 
-TEST_F(ReviewRequests, NoTextNoRequest)
+TEST_F(ReviewRequests, EveryLanguageIsAskedWithTheKoreanText)
 {
+    // The request was only written in Korean; the text lookup shows it in
+    // English too, so an English player is asked like a Korean one.
     save->setMagOpenCnt(0, 0, 2, true);
     sJniRet.language.store(2);
-    EXPECT_EQ(ReviewRequest::take(), -1);
-    EXPECT_EQ(save->getTempValue1(1), 0);
-    sJniRet.language.store(0);
+    EXPECT_STRNE(MainUIText::getMsg(4), "");
     EXPECT_EQ(ReviewRequest::take(), 1);
+    EXPECT_EQ(save->getTempValue1(1), 1);
+    sJniRet.language.store(0);
+    EXPECT_EQ(ReviewRequest::take(), -1);
 }
 
 TEST_F(ReviewRequests, YesPostsTheReviewAndEndsAllAsking)

@@ -1,9 +1,14 @@
 // Labels with the real font: layout, placement, outline and shadow.
 #include "engine/backend/sdl2/SdlText.hpp"
 
+#include "engine/Log.hpp"
+#include "engine/backend/headless/HeadlessBackend.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 using namespace engine::sdl2;
 
@@ -161,4 +166,38 @@ TEST_F(RealFont, PaintCoversLinesOutsideTheBox)
     EXPECT_LE(img.y, 16);
     const auto ink = inkBox(img.raster, [](Rgba8 p) { return p.a > 128; });
     EXPECT_GE(ink[2], 0);
+}
+
+// The window lays labels out with the headless backend's metric, so a node
+// tree measured in a test has the sizes the window draws, and the glyphs SDL
+// paints fill the measured width.
+TEST(SdlTextMetric, TheWindowMeasuresAsTheHeadlessBackendAndPaintsThatWidth)
+{
+    const std::string font = std::string(DUNMARE_PACKAGE_DIR) + "/fonts/gothicBold.ttf";
+    if (!std::filesystem::exists(font))
+        GTEST_SKIP() << "no asset package at " << DUNMARE_PACKAGE_DIR;
+    SdlText text;
+    engine::HeadlessBackend headless;
+    for (const char* s : {"FACTORY", "전투 BATTLE", "戦闘 ミッション", "5,001,000"}) {
+        SCOPED_TRACE(s);
+        const float measured = text.measure(font, 24, s);
+        EXPECT_FLOAT_EQ(measured, headless.textWidth(font, 24, s));
+        TextStyle style;
+        style.font = font;
+        style.size = 24;
+        const TextImage img = text.render(s, style);
+        const auto ink = inkBox(img.raster, [](TextRaster::Rgba p) { return p.a > 0; });
+        // Side bearings keep the ink a little inside the advances.
+        EXPECT_LE(ink[2] - ink[0] + 1, measured + 1);
+        EXPECT_GE(ink[2] - ink[0] + 1, measured - 5);
+    }
+    // A character the font lacks is reported once per font and code point.
+    std::vector<std::string> lines;
+    const engine::Log::Sink before = engine::Log::setSink(
+        [&lines](engine::LogLevel, std::string_view, std::string_view text) { lines.emplace_back(text); });
+    (void)text.measure(font, 24, "龘");
+    (void)text.measure(font, 30, "龘 龘");
+    engine::Log::setSink(before);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("missing U+9F98"), std::string::npos) << lines[0];
 }

@@ -61,12 +61,13 @@ TEST(MainMenuBettleText, LanguageRowsOfTheLobby)
             EXPECT_STREQ(MainMenuBettleText::getTextProcureTitle(w), ".");
         }
         EXPECT_STREQ(MainMenuBettleText::getTextSubMenuLocalName(1, 1), "Swoop");
-        EXPECT_STREQ(MainMenuBettleText::getMsg(12), "");
-        EXPECT_STREQ(MainMenuBettleText::getTextScrollCount(3), "");
+        // Rows never translated show the Korean ones.
+        EXPECT_STREQ(MainMenuBettleText::getMsg(12), MainMenuBettleText::TXT_MSG[0][12]);
+        EXPECT_STREQ(MainMenuBettleText::getTextScrollCount(3), MainMenuBettleText::TXT_SCROLL_COUNT[0][3]);
     }
     {
         const LanguageScope japanese(1);
-        EXPECT_STREQ(MainMenuBettleText::getTextProcureTitle(0), "");
+        EXPECT_STREQ(MainMenuBettleText::getTextProcureTitle(0), MainMenuBettleText::TXT_PROCURE_TITLE[0][0]);
         EXPECT_STREQ(MainMenuBettleText::getTextMag(), "第%d幕");
         // The warehouse rules are Korean in every language.
         EXPECT_STREQ(MainMenuBettleText::getProcureInfo(1), "방어:총력 공격:급습\n빠른완료:%d/%d");

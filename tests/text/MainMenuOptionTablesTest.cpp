@@ -98,7 +98,7 @@ TEST(MainMenuOptionText, GiftBoxMessagesAndRewardTexts)
         EXPECT_STREQ(MainMenuOptionText::getGiftTitle(), "[교환소]");
     }
     const LanguageScope english(2);
-    EXPECT_STREQ(MainMenuOptionText::getLineMsg(35), "");
+    EXPECT_STREQ(MainMenuOptionText::getLineMsg(35), "잘못된 선물코드입니다.");
     EXPECT_STREQ(MainMenuOptionText::getGiftBtnOK(), "OK");
     EXPECT_STREQ(MainMenuOptionText::getGiftTitle(), "[]");
     EXPECT_STREQ(MainMenuOptionText::getTouchMe(), "touch is here.");

@@ -107,7 +107,8 @@ TEST(MainMenuShopText, MessagesOfTheOtherLanguagesAreShiftedKoreanRows)
         const LanguageScope scope(language);
         for (int i = 0; i < 32; ++i) {
             SCOPED_TRACE(std::to_string(language) + ":" + std::to_string(i));
-            const std::string expected = i < 10 ? korean[i] : (i < 14 ? korean[i + 1] : "");
+            // Past the shifted rows nothing was translated: the Korean row shows.
+            const std::string expected = i < 10 ? korean[i] : (i < 14 ? korean[i + 1] : korean[i]);
             EXPECT_EQ(MainMenuShopText::getMsg(i), expected);
         }
     }
@@ -198,7 +199,7 @@ TEST(MainMenuFactoryText, AircraftLinesDifferByLanguage)
     }
     const LanguageScope english(2);
     EXPECT_STREQ(MainMenuFactoryText::getMsg(6), MainMenuFactoryText::getMsg(10));
-    EXPECT_STREQ(MainMenuFactoryText::getMsg(11), "");
+    EXPECT_STREQ(MainMenuFactoryText::getMsg(11), MainMenuFactoryText::TXT_MSG[0][11]);
     EXPECT_STREQ(MainMenuFactoryText::getBou(), "Count:");
 }
 

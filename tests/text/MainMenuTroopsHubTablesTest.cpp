@@ -62,7 +62,8 @@ TEST(MainMenuTroopsText, ButtonsStatsAndGarage)
         // Costume and gift swap places outside Korean.
         EXPECT_STREQ(MainMenuTroopsText::getDomitoryMenuBtn(2), "ギフト");
         EXPECT_STREQ(MainMenuTroopsText::getDomitoryMenuBtn(3), "코스튬");
-        EXPECT_STREQ(MainMenuTroopsText::getPatoonMenuEnglishName(), "");
+        EXPECT_STREQ(MainMenuTroopsText::getPatoonMenuEnglishName(),
+                     MainMenuTroopsText::TXT_PATOON_MENU_ENGLISH_NAME[0]);
         EXPECT_STREQ(MainMenuTroopsText::getGarageTitle(1), "アイテム");
     }
     const LanguageScope korean(0);
@@ -124,7 +125,7 @@ TEST(MainUIDate, CostumeCountsAndTitlesAgree)
     }
 
     const LanguageScope english(2);
-    EXPECT_STREQ(MainUIText::getCosTitle(0, 0), "");
+    EXPECT_STREQ(MainUIText::getCosTitle(0, 0), "평상복");
 }
 
 TEST(MainUIText, HubTourIsKoreanOnlyAndTwentyTwoLines)
@@ -132,8 +133,10 @@ TEST(MainUIText, HubTourIsKoreanOnlyAndTwentyTwoLines)
     for (int language = 0; language < 3; ++language) {
         const LanguageScope scope(language);
         for (int i = 0; i < MainUIText::kTutoLines; ++i) {
-            EXPECT_EQ(std::string_view(MainUIText::getDummyTuto(i)).empty(), language != 0 || i > 21)
-                << language << "/" << i;
+            // Written in Korean alone, shown in every language.
+            EXPECT_EQ(std::string_view(MainUIText::getDummyTuto(i)).empty(), i > 21) << language << "/" << i;
+            const char* row = MainUIText::TXT_DUMMY_TUTO[language][i];
+            EXPECT_EQ(row == nullptr || *row == '\0', language != 0 || i > 21) << language << "/" << i;
         }
     }
     const LanguageScope korean(0);
@@ -177,7 +180,7 @@ TEST(MainUIText, MenusTabsAndPopupButtons)
         EXPECT_STREQ(MainUIText::getTextMenuLocalName(MainUIDate::MU_MISSION, 3), "스페셜");
         EXPECT_STREQ(MainUIText::getPopupBtn(0), "YES");
         EXPECT_STREQ(MainUIText::getMsg(1), "1QEL");
-        EXPECT_STREQ(MainUIText::getMsg(2), "");
+        EXPECT_STREQ(MainUIText::getMsg(2), MainUIText::TXT_MSG[0][2]);
     }
     for (int language = 0; language < 3; ++language) {
         const LanguageScope scope(language);

@@ -13,17 +13,18 @@ namespace {
 
 using texttest::LanguageScope;
 
-TEST(ShootingGameText, EnglishShowsKoreanCaptionsAndNoKeyMessageOrSkillNames)
+TEST(ShootingGameText, EnglishShowsTheKoreanCaptionsMessagesAndSkillNames)
 {
     const LanguageScope english(2);
     EXPECT_STREQ(ShootingGameText::getMenuBtnText(0), "계속하기");
     EXPECT_STREQ(ShootingGameText::getMenuBtnText(1), "다시하기");
     EXPECT_STREQ(ShootingGameText::getMenuBtnText(2), "나가기");
-    EXPECT_STREQ(ShootingGameText::getNotQel(), "");
-    EXPECT_STREQ(ShootingGameText::getTouch(), "");
+    // Never translated: the Korean rows show rather than nothing.
+    EXPECT_STREQ(ShootingGameText::getNotQel(), "열쇠가 부족합니다.");
+    EXPECT_STREQ(ShootingGameText::getTouch(), "메뉴버튼을 눌러주세요.");
     for (int i = 0; i < ShootingGameText::kSkillCount; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_STREQ(ShootingGameText::getSkillName1(i), "");
+        EXPECT_STREQ(ShootingGameText::getSkillName1(i), ShootingGameText::TXT_SKILL2[0][i]);
     }
 }
 
@@ -71,10 +72,13 @@ TEST(ShootingGameText, TrainingScriptHasItsStepsAndNothingElse)
     EXPECT_STREQ(ShootingGameText::getTextTutoreal(31), "훈련을 마치셨군요!");
     EXPECT_STREQ(ShootingGameText::getTextTutoreal(32), "이제 반짝이는 메뉴 버튼을 눌러보세요!");
 
+    // The guide speaks Korean in every language: its box is never empty.
     for (int language = 1; language < 3; ++language) {
         const LanguageScope other(language);
         for (int i = 0; i < ShootingGameText::kTutoLines; ++i) {
-            EXPECT_STREQ(ShootingGameText::getTextTutoreal(i), "") << "language " << language << " row " << i;
+            const char* korean = ShootingGameText::TXT_TUTO[0][i];
+            EXPECT_STREQ(ShootingGameText::getTextTutoreal(i), korean ? korean : "")
+                << "language " << language << " row " << i;
         }
     }
 }

@@ -1,6 +1,7 @@
 // Walks every getter of every text class over its whole declared table, in
 // all three languages: never null, the entry the language-major layout puts
-// there (the table's own pointer, or "" where nothing was filled), valid
+// there (the table's own pointer, the Korean one where a translation is
+// empty, or "" where nothing was filled), valid
 // UTF-8, and Japanese and English patterns that take exactly the arguments of
 // the Korean one.
 
@@ -19,10 +20,17 @@
 
 #include "text/TextTestSupport.hpp"
 
+#include "data/DummyTemplateTable.hpp"
+#include "data/StageInformation.hpp"
+
+#include "engine/Utf8.hpp"
+#include "engine/backend/FontMetrics.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -260,6 +268,9 @@ TEST(TextGetters, EveryEntryOfEveryTableInEveryLanguage)
                 const char* text = c.get(i);
                 ASSERT_NE(text, nullptr);
                 const char* stored = c.entry(language, i);
+                if (language != 0 && (stored == nullptr || *stored == '\0')) {
+                    stored = c.entry(0, i); // an empty translation shows the Korean entry
+                }
                 if (stored != nullptr) {
                     // The text pass-through hands out the table's own characters.
                     EXPECT_EQ(text, stored);
@@ -271,6 +282,40 @@ TEST(TextGetters, EveryEntryOfEveryTableInEveryLanguage)
                 EXPECT_EQ(std::string_view(text).find('\\'), std::string_view::npos);
             }
         }
+    }
+}
+
+// Every language draws with the three gothic files of the package, so each
+// of them must hold every character any table can show.
+TEST(TextGetters, EveryCharacterOfEveryTableHasAGlyphInTheGothicFonts)
+{
+    std::set<char32_t> used;
+    const auto add = [&used](std::string_view text) {
+        for (std::size_t pos = 0; pos < text.size();) {
+            const char32_t c = engine::utf8::next(text, pos);
+            if (c >= 0x20)
+                used.insert(c);
+        }
+    };
+    for (const GetterCase& c : allGetters()) {
+        for (int language = 0; language < 3; ++language) {
+            const LanguageScope scope(language);
+            for (int i = 0; i < c.count; ++i)
+                add(c.get(i));
+        }
+    }
+    for (int language = 0; language < 3; ++language)
+        for (int id = 0; id < kDummyTemplateCount; ++id)
+            add(StageInformation::makeTemplate(id, language).name);
+    ASSERT_GT(used.size(), 500u);
+    for (const char* font : {"gothicNomal.ttf", "gothicBold.ttf", "gothicExtraBold.ttf"}) {
+        const std::string path = std::string(DUNMARE_PACKAGE_DIR) + "/fonts/" + font;
+        ASSERT_TRUE(engine::FontMetrics::hasGlyph(path, U'A').has_value()) << path << " is not a font";
+        std::string missing;
+        for (const char32_t c : used)
+            if (!*engine::FontMetrics::hasGlyph(path, c))
+                engine::utf8::append(missing, c);
+        EXPECT_EQ(missing, "") << font << " has no glyph for these";
     }
 }
 
@@ -321,6 +366,44 @@ TEST(TextGetters, LanguageIsClampedAndReadAtEveryCall)
     EXPECT_STREQ(MainUIText::getTextDownMenu(0), "전투");
     sJniRet.language.store(2);
     EXPECT_STREQ(MainUIText::getTextDownMenu(0), "BATTLE");
+}
+
+TEST(TextGetters, EmptyTranslationsShowTheKoreanEntry)
+{
+    static const char* const kTable[TextTable::kLanguages][4] = {
+        {"한국어", "둘", "", nullptr},
+        {"日本語", "", "", nullptr},
+        {"English", nullptr, "", nullptr},
+    };
+    struct Case {
+        const char* why;
+        int language;
+        int i;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Korean as written", 0, 0, "한국어"},
+        {"a Japanese translation", 1, 0, "日本語"},
+        {"an English translation", 2, 0, "English"},
+        {"an empty Japanese entry", 1, 1, "둘"},
+        {"an unfilled English entry", 2, 1, "둘"},
+        {"empty in Korean too", 1, 2, ""},
+        {"empty in Korean itself", 0, 2, ""},
+        {"unfilled everywhere", 2, 3, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const LanguageScope scope(c.language);
+        EXPECT_STREQ(TextTable::pick(kTable, c.i), c.expected);
+    }
+    // Through real getters: the training guide, the shop's buy caption, a
+    // menu caption that has its own translation, and a Korean-only toast.
+    const LanguageScope scope(2);
+    EXPECT_STREQ(ShootingGameText::getTextTutoreal(0), ShootingGameText::TXT_TUTO[0][0]);
+    EXPECT_STREQ(ShootingGameText::getTextTutoreal(14), "");
+    EXPECT_STREQ(MainMenuShopText::getPackageBtnText(), MainMenuShopText::TXT_PACKAGE_BTN_TEXT[0]);
+    EXPECT_STREQ(MainUIText::getTextDownMenu(0), "BATTLE");
+    EXPECT_STREQ(ShootingGameText::getNotQel(), "열쇠가 부족합니다.");
 }
 
 TEST(TextConversions, ScannerReadsArgumentsNotFormatting)

@@ -50,8 +50,10 @@ TEST(Manifest, ReadsEveryKindWithItsDefaults)
     EXPECT_EQ(m.find("res/sprite/shooting/mapList/3.tmx")->tileWidth, 60);
     EXPECT_EQ(m.find("res/sprite/shooting/mapList/4.tmx")->tileHeight, 64);
     EXPECT_DOUBLE_EQ(m.find("res/sound/shot.mp3")->seconds, 0.5);
-    EXPECT_EQ(m.find("fonts/gothicBold.ttf")->fontSource, "/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf");
+    EXPECT_EQ(m.find("fonts/gothicBold.ttf")->fontSource, "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc");
+    EXPECT_EQ(m.find("fonts/gothicBold.ttf")->fontFace, "Noto Sans CJK JP");
     EXPECT_EQ(m.find("fonts/extra.ttf")->fontSource, "/usr/share/fonts/x.ttf");
+    EXPECT_EQ(m.find("fonts/extra.ttf")->fontFace, "") << "a font of its own is copied whole";
 }
 
 TEST(Manifest, ReportsEachBadLineWithItsNumber)

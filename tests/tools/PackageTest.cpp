@@ -2,15 +2,23 @@
 #include "tools/PngReader.hpp"
 #include "tools/ScratchDir.hpp"
 #include "tools/assetgen/BitmapFont.hpp"
+#include "tools/assetgen/CaptionFont.hpp"
+#include "tools/assetgen/FontSubset.hpp"
 #include "tools/assetgen/Package.hpp"
 #include "tools/assetgen/SoundWriter.hpp"
 
+#include "engine/Utf8.hpp"
+
 #include <gtest/gtest.h>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 
 namespace assetgen {
@@ -40,6 +48,21 @@ std::string readText(const std::string& file)
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+/// Whether face `index` of the font file has a glyph for `c`.
+bool hasGlyph(const std::string& file, char32_t c, int index = 0)
+{
+    FT_Library lib = nullptr;
+    FT_Face face = nullptr;
+    bool has = false;
+    if (FT_Init_FreeType(&lib) == 0 && FT_New_Face(lib, file.c_str(), index, &face) == 0) {
+        has = FT_Get_Char_Index(face, c) != 0;
+        FT_Done_Face(face);
+    }
+    if (lib)
+        FT_Done_FreeType(lib);
+    return has;
 }
 
 BuildReport buildInto(const ScratchDir& dir, const std::string& text, BuildOptions o = {})
@@ -299,11 +322,72 @@ TEST_F(PackageTest, SoundsArePcmWaveUnderTheirMp3Names)
     EXPECT_NE(SoundWriter::pitchOf("res/sound/shot.mp3"), SoundWriter::pitchOf("res/sound/boom.mp3"));
 }
 
-TEST_F(PackageTest, FontsAreCopied)
+TEST(Package, GothicFontsAreCutToTheGameCharactersOthersCopied)
 {
-    const auto font = readBytes(out / "fonts/gothicNomal.ttf");
-    EXPECT_FALSE(font.empty());
-    EXPECT_EQ(font, readBytes("/usr/share/fonts/truetype/nanum/NanumGothic.ttf"));
+    ScratchDir out;
+    BuildOptions o;
+    o.characters = {U'戦', U'한', U'ー'};
+    const BuildReport r = buildInto(out, "fonts/gothicExtraBold.ttf 0 0\nfonts/yasashisa.ttf 0 0\n", o);
+    ASSERT_TRUE(r.ok()) << r.errors.front().message;
+    const std::string cut = out / "fonts/gothicExtraBold.ttf";
+    struct Case {
+        char32_t c;
+        bool kept;
+    };
+    for (const Case c : {Case{U'A', true}, {U'~', true}, {U'戦', true}, {U'한', true}, {U'ー', true}, {U'猫', false},
+                         {U'각', false}}) {
+        SCOPED_TRACE(static_cast<unsigned>(c.c));
+        EXPECT_EQ(FontSubset::faceIndex(cut, "") == 0 && hasGlyph(cut, c.c), c.kept);
+    }
+    EXPECT_LT(fs::file_size(cut), fs::file_size("/usr/share/fonts/opentype/noto/NotoSansCJK-Black.ttc") / 50);
+    EXPECT_EQ(readBytes(out / "fonts/yasashisa.ttf"), readBytes("/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf"));
+
+    // The same characters give the same bytes; more characters a new font.
+    ScratchDir again, more;
+    ASSERT_TRUE(buildInto(again, "fonts/gothicExtraBold.ttf 0 0\n", o).ok());
+    EXPECT_EQ(readBytes(cut), readBytes(again / "fonts/gothicExtraBold.ttf"));
+    o.characters.insert(U'猫');
+    ASSERT_TRUE(buildInto(more, "fonts/gothicExtraBold.ttf 0 0\n", o).ok());
+    EXPECT_TRUE(hasGlyph(more / "fonts/gothicExtraBold.ttf", U'猫'));
+}
+
+// Words on pictures are set in the caption font's face: it has them all.
+TEST(Package, EveryCaptionOfTheManifestHasAGlyphInTheCaptionFont)
+{
+    std::ifstream in(std::string(DUNMARE_SOURCE_DIR) + "/assets/assets.manifest", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const Manifest m = Manifest::parse(text.str());
+    ASSERT_TRUE(m.ok());
+    ASSERT_GE(CaptionFont::sourceFace(), 0) << CaptionFont::sourcePath();
+    int captions = 0;
+    std::string missing;
+    for (const ManifestEntry& e : m.entries()) {
+        captions += !e.caption.empty();
+        for (std::size_t pos = 0; pos < e.caption.size();) {
+            const char32_t c = engine::utf8::next(e.caption, pos);
+            if (!hasGlyph(CaptionFont::sourcePath(), c, CaptionFont::sourceFace()))
+                missing += e.name + " ";
+        }
+    }
+    EXPECT_GT(captions, 50);
+    EXPECT_EQ(missing, "");
+}
+
+TEST(FontSubset, CollectsTheCharactersOfTheSourcesOnly)
+{
+    std::set<char32_t> got;
+    FontSubset::collect("// 코드\n\"戦闘\" \x80\xff abc\t", got);
+    EXPECT_EQ(got, (std::set<char32_t>{U'코', U'드', U'戦', U'闘'})) << "ASCII, control and malformed bytes stay out";
+    ScratchDir dir;
+    fs::create_directories(dir / "text");
+    std::ofstream(dir / "text/a.cpp") << "const char* t = \"전투\";";
+    std::ofstream(dir / "b.hpp") << "// 猫";
+    std::ofstream(dir / "c.txt") << "犬";
+    got.clear();
+    ASSERT_TRUE(FontSubset::collectSources(dir.path().string(), got));
+    EXPECT_EQ(got, (std::set<char32_t>{U'전', U'투', U'猫'}));
+    EXPECT_FALSE(FontSubset::collectSources(dir / "none", got));
 }
 
 TEST_F(PackageTest, PackagedManifestKeepsSizesAndFramesWithoutHints)

@@ -1,6 +1,7 @@
 #include "tools/assetgen/CaptionFont.hpp"
 
 #include "tools/assetgen/FontSources.hpp"
+#include "tools/assetgen/FontSubset.hpp"
 
 #include "engine/Utf8.hpp"
 
@@ -48,10 +49,26 @@ int lineWidth(FT_Face face, const std::vector<char32_t>& line)
 
 } // namespace
 
+namespace {
+
+const FontSource* captionSource() { return FontSources::find("fonts/gothicExtraBold.ttf"); }
+
+} // namespace
+
 std::string CaptionFont::sourcePath()
 {
-    const FontSource* f = FontSources::find("fonts/gothicExtraBold.ttf");
+    const FontSource* f = captionSource();
     return f ? std::string(f->source) : std::string();
+}
+
+int CaptionFont::sourceFace()
+{
+    // Looked up once: every picture with a word on it asks.
+    static const int face = [] {
+        const FontSource* f = captionSource();
+        return f ? FontSubset::faceIndex(std::string(f->source), f->face) : -1;
+    }();
+    return face;
 }
 
 void CaptionFont::draw(Canvas& canvas, Box box, std::string_view utf8, Rgba ink, Rgba outline, int outlineWidth,
@@ -61,9 +78,11 @@ void CaptionFont::draw(Canvas& canvas, Box box, std::string_view utf8, Rgba ink,
         return;
     Library ft;
     const std::string path = sourcePath();
-    if (FT_Init_FreeType(&ft.lib) != 0 || FT_New_Face(ft.lib, path.c_str(), 0, &ft.face) != 0)
-        throw std::runtime_error("cannot read the caption font " + path +
-                                 " (install the Debian package fonts-nanum-extra, e.g. with 'make deps')");
+    const int face = sourceFace();
+    if (face < 0 || FT_Init_FreeType(&ft.lib) != 0 || FT_New_Face(ft.lib, path.c_str(), face, &ft.face) != 0)
+        throw std::runtime_error("cannot read the caption font " + path + " (install the Debian package " +
+                                 std::string(captionSource() ? captionSource()->package : "") +
+                                 ", e.g. with 'make deps')");
 
     const std::vector<char32_t> all = codePoints(utf8);
     const float usableW = box.w - 2.0f * outlineWidth - std::max(2.0f, box.w * 0.08f);

@@ -1,8 +1,9 @@
 #pragma once
 // Words on pictures (button captions, banners, portrait initials), set with
-// FreeType in the package's own Korean font, so the placeholder art speaks
-// the game's language. Each call opens its own FreeType library: the
-// generator paints on several threads and a library is not shared safely.
+// FreeType in the source of the package's extra-bold gothic, so the
+// placeholder art speaks the game's language. Each call opens its own
+// FreeType library: the generator paints on several threads and a library is
+// not shared safely.
 
 #include "tools/assetgen/Canvas.hpp"
 
@@ -13,8 +14,10 @@ namespace assetgen {
 
 class CaptionFont {
 public:
-    /// The font file captions are set in (the package's extra-bold gothic).
+    /// The font file captions are set in (the source of the package's
+    /// extra-bold gothic) and the index of its face in it, -1 when missing.
     [[nodiscard]] static std::string sourcePath();
+    [[nodiscard]] static int sourceFace();
 
     /// Sets `utf8` centred in `box`, as large as fits (at most `maxHeight`
     /// of the box's height a line), in `ink` over an `outline` rim of

@@ -1,6 +1,7 @@
 #pragma once
-// Where the package's fonts come from: files of Debian font packages, copied
-// under the names the game opens.
+// Where the package's fonts come from: files of Debian font packages, either
+// copied whole under the names the game opens or, for a font collection, one
+// member face cut down to the characters the game writes (see FontSubset).
 
 #include <string_view>
 
@@ -10,6 +11,7 @@ struct FontSource {
     std::string_view target;  //!< name in the package
     std::string_view source;  //!< installed file
     std::string_view package; //!< Debian package that installs it
+    std::string_view face;    //!< family of the collection member to cut; empty: copy the file whole
 };
 
 class FontSources {

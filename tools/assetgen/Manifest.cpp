@@ -262,7 +262,7 @@ private:
     static bool isHintKey(std::string_view k)
     {
         return k == "color" || k == "shape" || k == "cell" || k == "first" || k == "tile" || k == "len" ||
-               k == "from" || k == "role" || k == "glyph" || k == "caption" || k == "alpha";
+               k == "from" || k == "role" || k == "glyph" || k == "caption" || k == "alpha" || k == "art";
     }
 
     void fail(std::string message) { m_errors.push_back({m_line, std::move(message)}); }
@@ -375,6 +375,17 @@ private:
                 }
                 e.alpha = *a;
                 alphaGiven = true;
+            } else if (key == "art") {
+                if (!onlyFor(key, picture, "pictures and atlases"))
+                    return false;
+                const auto r = parseRect(value);
+                if (!r || (*r)[0] < 0 || (*r)[1] < 0 || (*r)[2] < 1 || (*r)[3] < 1 || (*r)[0] + (*r)[2] > e.width ||
+                    (*r)[1] + (*r)[3] > e.height) {
+                    fail("art='" + v + "': expected x,y,w,h inside the " + std::to_string(e.width) + "x" +
+                         std::to_string(e.height) + " picture");
+                    return false;
+                }
+                e.art = r;
             } else if (key == "cell") {
                 if (!onlyFor(key, e.kind == AssetKind::DigitStrip, "digit strips"))
                     return false;
@@ -448,6 +459,7 @@ private:
             }
             e.fontSource = std::string(f->source);
             e.fontPackage = std::string(f->package);
+            e.fontFace = std::string(f->face);
         }
         return true;
     }
@@ -481,9 +493,12 @@ std::string ManifestEntry::canonical() const
     s += "|tile=" + std::to_string(tileWidth) + 'x' + std::to_string(tileHeight);
     char len[32];
     std::snprintf(len, sizeof len, "%.6g", seconds);
-    s += "|len=" + std::string(len) + "|from=" + fontSource;
+    s += "|len=" + std::string(len) + "|from=" + fontSource + "|face=" + fontFace;
     s += "|role=" + std::to_string(static_cast<int>(role)) + "|glyph=" + glyph + "|caption=" + caption +
          "|alpha=" + std::to_string(alpha);
+    if (art)
+        s += "|art=" + std::to_string((*art)[0]) + ',' + std::to_string((*art)[1]) + ',' + std::to_string((*art)[2]) +
+             ',' + std::to_string((*art)[3]);
     return s;
 }
 

@@ -19,11 +19,14 @@
 //     glyph=NAME            the symbol of an icon, drop or effect (else guessed from the name)
 //     caption=TEXT          the word(s) its real art carries, '_' for a space
 //     alpha=PERCENT         opacity of the whole picture, 1..100 [100; overlays 45]
+//     art=x,y,w,h           icons: the part of the box their real art fills (pixels, origin
+//                           top-left), clear around it [the box less a small margin]
 //
 // The kind of an asset follows from its name: .plist atlas; .png/.jpg under
 // res/number/ (or with cell=) digit strip, else picture; .tmx tile map;
 // .mp3/.ogg/.wav sound; .ttf/.otf font.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -83,12 +86,14 @@ struct ManifestEntry {
     int tileWidth = 0;              //!< tile maps
     int tileHeight = 0;             //!< tile maps
     double seconds = 0.25;          //!< sounds
-    std::string fontSource;         //!< fonts: absolute path of the file to copy
+    std::string fontSource;         //!< fonts: absolute path of the file to copy or cut
     std::string fontPackage;        //!< fonts: Debian package that installs fontSource, if known
+    std::string fontFace;           //!< fonts: family of the face cut to the game's characters; empty: copied whole
     Role role = Role::Plain;        //!< from role=, else guessed from the name
     std::string glyph;              //!< from glyph=, else guessed from the name (may stay empty)
     std::string caption;            //!< from caption=, underscores turned into spaces
     int alpha = 100;                //!< percent opacity of the whole picture
+    std::optional<std::array<int, 4>> art; //!< icons: x, y, w, h their glyph fills, from art=
     int line = 0;                   //!< 1-based line in the manifest
 
     /// Every field that shapes the generated files, as one string: equal

@@ -1,6 +1,7 @@
 #include "tools/assetgen/Package.hpp"
 
 #include "tools/assetgen/AtlasWriter.hpp"
+#include "tools/assetgen/FontSubset.hpp"
 #include "tools/assetgen/Hash.hpp"
 #include "tools/assetgen/Painter.hpp"
 #include "tools/assetgen/PngWriter.hpp"
@@ -150,8 +151,19 @@ std::vector<Job> plan(const Manifest& manifest, const BuildOptions& o,
                 break;
             }
             const auto stamp = fs::last_write_time(e.fontSource, ec).time_since_epoch().count();
-            jobs.push_back({e.name, keyOf(o, "font", c + '|' + std::to_string(size) + '|' + std::to_string(stamp)),
-                            size / 64, e.line, [entry]() -> Bytes {
+            const std::string source = c + '|' + std::to_string(size) + '|' + std::to_string(stamp);
+            if (!e.fontFace.empty()) {
+                std::string wanted;
+                for (const char32_t ch : o.characters)
+                    wanted += std::to_string(static_cast<std::uint32_t>(ch)) + ',';
+                const std::set<char32_t>* characters = &o.characters;
+                jobs.push_back({e.name, keyOf(o, "font subset", source + '|' + wanted), size / 16, e.line,
+                                [entry, characters] {
+                                    return FontSubset::make(entry->fontSource, entry->fontFace, *characters);
+                                }});
+                break;
+            }
+            jobs.push_back({e.name, keyOf(o, "font", source), size / 64, e.line, [entry]() -> Bytes {
                                 std::ifstream in(entry->fontSource, std::ios::binary);
                                 Bytes b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
                                 if (!in.eof() && in.fail())

@@ -11,6 +11,7 @@
 
 #include "tools/assetgen/Manifest.hpp"
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,9 @@ struct BuildOptions {
     bool force = false;        //!< regenerate every file whatever the index says
     bool names = false;        //!< debug package: each picture's name small in its top-left corner
     std::string generatorKey;  //!< identity of the generator build (hash of the binary); part of every key
+    /// What the game writes beyond printable ASCII: the fonts cut to a face
+    /// keep the glyphs of these code points.
+    std::set<char32_t> characters;
 };
 
 struct BuildError {

@@ -145,6 +145,10 @@ void paintFrame(Canvas& c, Box b, Shape given, Rgb fill)
 
 void paintIcon(Canvas& c, Box b, const ManifestEntry& e, Rgb fill)
 {
+    // Real icons often fill only part of their box, the texts beside them
+    // set over the clear rest; art= names that part.
+    if (e.art)
+        b = {b.x + (*e.art)[0], b.y + (*e.art)[1], (*e.art)[2], (*e.art)[3]};
     const int margin = std::max(1, std::min(b.w, b.h) / 14);
     if (!Glyphs::draw(c, inset(b, margin), e.glyph, fill)) {
         c.fillShape(b, e.shape == Shape::Rect ? Shape::Circle : e.shape, fill, shade(fill, 0.5f),
@@ -173,6 +177,16 @@ void paintOverlay(Canvas& c, Box b, const ManifestEntry& e, Rgb fill)
 
 void paintBanner(Canvas& c, Box b, const ManifestEntry& e, Rgb fill)
 {
+    if (e.shape == Shape::Frame) {
+        // A stamp: a rim and its word in one ink, clear between, so what it
+        // is stamped on still reads through.
+        const int rim = std::clamp(std::min(b.w, b.h) / 14, 2, 8);
+        c.fillShape(inset(b, rim / 2), Shape::Frame, fill, fill, rim);
+        c.fillShape(inset(b, rim * 2), Shape::Frame, fill, fill, std::max(1, rim / 3));
+        CaptionFont::draw(c, inset(b, rim * 3), e.caption, rgba(fill), {255, 255, 255, 160}, std::max(1, rim / 3),
+                          0.8f);
+        return;
+    }
     if (e.shape == Shape::None) {
         // Only the word, in the banner's colour over a dark rim.
         CaptionFont::draw(c, inset(b, 2), e.caption, rgba(fill), {20, 16, 24, 230}, std::clamp(b.h / 16, 2, 6), 0.8f);
@@ -318,10 +332,10 @@ void paintPortrait(Canvas& c, Box b, const ManifestEntry& e, Rgb fill)
     const float x = static_cast<float>(b.x), y = static_cast<float>(b.y), w = static_cast<float>(b.w),
                 h = static_cast<float>(b.h);
     const bool bust = b.h * 10 < b.w * 14; // icons show head and shoulders, full pictures the whole figure
+    // Like the real art, the figure stands on a clear ground, so what the
+    // layout sets beside or behind it shows; only round icons have a disc.
     if (e.shape == Shape::Circle)
         c.fillShape(b, Shape::Circle, shade(fill, 1.55f), shade(fill, 0.6f), std::max(1, b.w / 24));
-    else
-        c.fillRoundRect(x, y, w, h, std::min(w, h) * 0.06f, rgba(shade(fill, 1.55f)));
     const Rgb body = {44, 48, 66};
     if (bust) {
         c.fillEllipse({x + w * 0.5f, y + h * 0.92f}, w * 0.36f, h * 0.3f, rgba(body));
@@ -330,12 +344,27 @@ void paintPortrait(Canvas& c, Box b, const ManifestEntry& e, Rgb fill)
                           rgba(fill), {255, 255, 255, 230}, std::max(1, b.w / 40), 0.95f);
         return;
     }
-    c.fillEllipse({x + w * 0.5f, y + h * 0.2f}, w * 0.14f, h * 0.085f, rgba(body));
-    c.fillRoundRect(x + w * 0.44f, y + h * 0.27f, w * 0.12f, h * 0.05f, w * 0.03f, rgba(body));
-    c.fillPolygon({{x + w * 0.22f, y + h * 0.34f}, {x + w * 0.78f, y + h * 0.34f}, {x + w * 0.7f, y + h * 0.62f},
-                   {x + w * 0.76f, y + h * 0.98f}, {x + w * 0.24f, y + h * 0.98f}, {x + w * 0.3f, y + h * 0.62f}},
-                  rgba(body));
-    c.fillRoundRect(x + w * 0.25f, y + h * 0.3f, w * 0.5f, h * 0.1f, w * 0.08f, rgba(body));
+    // The figure in a light tint of the property colour inside a dark rim,
+    // so it shows on the dark screens and on the light ones alike.
+    const auto figure = [&](Rgba ink, float grow) {
+        c.fillEllipse({x + w * 0.5f, y + h * 0.2f}, w * 0.14f + grow, h * 0.085f + grow, ink);
+        c.fillRoundRect(x + w * 0.44f - grow, y + h * 0.27f - grow, w * 0.12f + 2 * grow, h * 0.05f + 2 * grow,
+                        w * 0.03f, ink);
+        const std::vector<Pt> torso{{x + w * 0.22f, y + h * 0.34f}, {x + w * 0.78f, y + h * 0.34f},
+                                    {x + w * 0.7f, y + h * 0.62f},  {x + w * 0.76f, y + h * 0.98f},
+                                    {x + w * 0.24f, y + h * 0.98f}, {x + w * 0.3f, y + h * 0.62f}};
+        for (int k = 0; k < (grow > 0 ? 8 : 1); ++k) {
+            const float a = k * 0.785398f;
+            std::vector<Pt> moved = torso;
+            for (Pt& p : moved)
+                p = {p.x + grow * std::cos(a), p.y + grow * std::sin(a)};
+            c.fillPolygon(moved, ink);
+        }
+        c.fillRoundRect(x + w * 0.25f - grow, y + h * 0.3f - grow, w * 0.5f + 2 * grow, h * 0.1f + 2 * grow,
+                        w * 0.08f, ink);
+    };
+    figure(rgba(body), std::max(2.0f, w / 90));
+    figure(rgba(shade(fill, 1.55f)), 0);
     // The initial on the chest, in the character's property colour.
     CaptionFont::draw(c, {b.x + b.w * 3 / 10, b.y + b.h * 38 / 100, b.w * 4 / 10, b.h * 18 / 100}, e.caption,
                       rgba(fill), {255, 255, 255, 230}, std::max(2, b.w / 90), 0.95f);

@@ -1,9 +1,11 @@
 // assetgen: makes the asset package from the manifest.
 //
-//     assetgen --manifest assets/assets.manifest --out build/package [--jobs N] [--force] [--names] [--quiet]
+//     assetgen --manifest assets/assets.manifest --out build/package [--texts src] [--jobs N] [--force] [--names]
+//              [--quiet]
 //
 // Exit status: 0 done, 1 bad manifest or failed file, 2 bad command line.
 
+#include "tools/assetgen/FontSubset.hpp"
 #include "tools/assetgen/Hash.hpp"
 #include "tools/assetgen/Manifest.hpp"
 #include "tools/assetgen/Package.hpp"
@@ -19,12 +21,14 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: assetgen --manifest FILE --out DIR [--jobs N] [--force] [--names] [--quiet]\n"
+    "usage: assetgen --manifest FILE --out DIR [--texts DIR] [--jobs N] [--force] [--names] [--quiet]\n"
     "  Writes every asset the manifest lists into DIR: pictures, digit strips,\n"
     "  atlases (.plist and texture), tile maps (.tmx and tile set), sounds\n"
-    "  (WAV data) and fonts (copied), plus assets.manifest for the engine\n"
-    "  (sizes and frames, hints dropped). Files whose\n"
-    "  entry is unchanged since the last run are left alone.\n"
+    "  (WAV data) and fonts (copied, or cut to the characters the game\n"
+    "  writes), plus assets.manifest for the engine (sizes and frames, hints\n"
+    "  dropped). Files whose entry is unchanged since the last run are left alone.\n"
+    "  --texts DIR  the game's sources: the cut fonts keep every character their\n"
+    "             .cpp and .hpp files hold (without it: printable ASCII only)\n"
     "  --jobs N   worker threads (default: one per core, at most 8)\n"
     "  --force    regenerate every file\n"
     "  --names    debug package: each picture's file name small in its top-left corner\n"
@@ -49,7 +53,7 @@ std::string selfKey()
 
 int main(int argc, char** argv)
 {
-    std::string manifestPath, outDir;
+    std::string manifestPath, outDir, textsDir;
     assetgen::BuildOptions options;
     bool quiet = false;
     for (int i = 1; i < argc; ++i) {
@@ -70,6 +74,9 @@ int main(int argc, char** argv)
         } else if (a == "--out") {
             if (!value(outDir))
                 return usage("--out needs a directory");
+        } else if (a == "--texts") {
+            if (!value(textsDir))
+                return usage("--texts needs a directory");
         } else if (a == "--jobs") {
             std::string n;
             if (!value(n) || n.empty() || n.find_first_not_of("0123456789") != std::string::npos || n.size() > 3)
@@ -99,6 +106,10 @@ int main(int argc, char** argv)
     const auto start = std::chrono::steady_clock::now();
     const assetgen::Manifest manifest = assetgen::Manifest::parse(text.str());
     options.generatorKey = selfKey();
+    if (!textsDir.empty() && !assetgen::FontSubset::collectSources(textsDir, options.characters)) {
+        std::cerr << "assetgen: cannot read the sources under " << textsDir << "\n";
+        return 1;
+    }
     const assetgen::BuildReport report = assetgen::Package::build(manifest, outDir, options);
     for (const assetgen::BuildError& e : report.errors) {
         if (e.line > 0)

@@ -1,5 +1,5 @@
 #pragma once
-// The headless backend: no window, nothing drawn, the section metric for text,
+// The headless backend: no window, nothing drawn, the fonts' advances for text,
 // PNG headers for image sizes, audio and vibration as no-ops (engine::Audio
 // and engine::Device record the calls). Time is whatever the caller steps.
 

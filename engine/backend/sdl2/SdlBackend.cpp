@@ -315,13 +315,6 @@ float SdlBackend::textWidth(std::string_view font, float size, std::string_view 
     return m_measure->measure(std::string(font), size, utf8);
 }
 
-float SdlBackend::lineHeight(std::string_view font, float size)
-{
-    if (!m_measure)
-        m_measure = std::make_unique<SdlText>();
-    return m_measure->fontLineHeight(std::string(font), size);
-}
-
 void SdlBackend::audioPreload(const std::string& path) { m_audio.preload(path); }
 void SdlBackend::audioPlayMusic(const std::string& path, bool loop) { m_audio.playMusic(path, loop); }
 void SdlBackend::audioStopMusic() { m_audio.stopMusic(); }

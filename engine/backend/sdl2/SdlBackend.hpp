@@ -59,7 +59,6 @@ public:
     void render(const DrawList& list, const View* view) override;
     [[nodiscard]] ImageInfo imageInfo(const std::string& fullPath) override;
     [[nodiscard]] float textWidth(std::string_view font, float size, std::string_view utf8) override;
-    [[nodiscard]] float lineHeight(std::string_view font, float size) override;
     void audioPreload(const std::string& path) override;
     void audioPlayMusic(const std::string& path, bool loop) override;
     void audioStopMusic() override;

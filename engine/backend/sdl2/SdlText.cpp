@@ -3,6 +3,7 @@
 #include "engine/Files.hpp"
 #include "engine/Log.hpp"
 #include "engine/TextLayout.hpp"
+#include "engine/backend/FontMetrics.hpp"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -108,11 +109,14 @@ float SdlText::measure(const std::string& fontName, float size, std::string_view
 {
     if (text.empty())
         return 0;
-    TTF_Font* f = font(fontName, toPixels(size, 1), 0);
-    int w = 0;
-    if (!f || TTF_SizeUTF8(f, std::string(text).c_str(), &w, nullptr) != 0)
-        return static_cast<float>(text.size()) * size * 0.5f;  // no font: a rough guess, never zero
-    return static_cast<float>(w);
+    // The engine's own metric on the file that is drawn, so the window lays
+    // labels out exactly as the headless backend measures them.
+    auto it = m_resolved.find(fontName);
+    if (it == m_resolved.end())
+        it = m_resolved.emplace(fontName, resolveFont(fontName)).first;
+    if (const auto w = it->second.empty() ? std::nullopt : FontMetrics::width(it->second, size, text))
+        return *w;
+    return static_cast<float>(text.size()) * size * 0.5f;  // no font: a rough guess, never zero
 }
 
 float SdlText::fontLineHeight(const std::string& fontName, float size)

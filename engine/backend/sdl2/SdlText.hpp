@@ -90,7 +90,8 @@ public:
     /// layout(), place() and paint() in one.
     [[nodiscard]] TextImage render(std::string_view text, const TextStyle& style, float pixelScale = 1);
 
-    /// Width of one line of text in points, with the real font.
+    /// Width of one line of text in points, with the real font's advances
+    /// (FontMetrics, the headless backend's metric too).
     [[nodiscard]] float measure(const std::string& font, float size, std::string_view text);
     /// The font's own line spacing in points.
     [[nodiscard]] float fontLineHeight(const std::string& font, float size);
@@ -105,6 +106,7 @@ private:
 
     std::map<FontKey, _TTF_Font*> m_fonts;  //!< open fonts, owned
     std::set<std::string> m_missingLogged;  //!< font names already reported
+    std::map<std::string, std::string> m_resolved;  //!< font name -> file measured (empty: none)
     bool m_ready = false;                   //!< TTF_Init succeeded
 };
 
