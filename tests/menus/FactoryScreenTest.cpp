@@ -406,6 +406,76 @@ TEST_F(Factory, SortListOpensChoosesAndCloses)
     EXPECT_FALSE(f->animLock());
 }
 
+// Thirty dummies, each one enhancement away (copies and money to spare) and
+// resettable: six rows, a list that scrolls over [-629, 0], and any slot
+// tapped by mistake would open a confirmation.
+class FactoryFullInventory : public Factory {
+protected:
+    void prepareSave(GameFile& s) override
+    {
+        Factory::prepareSave(s);
+        s.setProcureTeamIdx(0, -1);
+        for (int id = 0; id < 30; ++id) {
+            DummyInfo d = StageInformation::makeTemplate(id, 0);
+            d.level = 1;
+            d.copies = 99;
+            d.type = 0;
+            s.setDummyInfo(id, d);
+            s.setDummyInven(id, id);
+        }
+        s.setItemCnt(FactoryRules::kResetItem, 9);
+        s.addMoney(10000000);
+    }
+};
+
+TEST_F(FactoryFullInventory, ADragEndingOnTheSortButtonLeavesTheListInsideItsContent)
+{
+    for (const int p : {2, 3}) {
+        SCOPED_TRACE(p);
+        page(p);
+        MainMenuFactory* f = factory();
+        MyTableView* list = f->dummyList();
+        ASSERT_EQ(list->minOffset().y, -629.0f);
+        ASSERT_EQ(list->maxOffset().y, 0.0f);
+        list->setOffset({0, -100});
+        // 358 points up from row 1 to the sort button: 50 arm the drag, the
+        // rest pull the list 198 past its end, and the release opens the list.
+        host->drag({482, 300}, FactorySortList::kHome, 6);
+        host->step();
+        ASSERT_TRUE(f->sortListOpen());
+        EXPECT_FALSE(f->confirmPending()) << "the release tapped no slot";
+        EXPECT_EQ(state(), MainUIDate::MU_FACTORY);
+        host->runFor(0.3);
+        EXPECT_EQ(list->offset().y, 0.0f) << "back at its end";
+
+        tap({482, 658 - 44 * 10}); // order 10 chosen: the list keeps where it is
+        EXPECT_EQ(save().getDummyOrder(), 10);
+        EXPECT_EQ(list->offset().y, 0.0f);
+        host->runFor(0.3);
+
+        // Scrolled part way, a tap on the button opens and a choice closes
+        // the list without moving it.
+        list->setOffset({0, -331});
+        tap(FactorySortList::kHome);
+        host->runFor(0.3);
+        tap({482, 658 - 44 * 9});
+        EXPECT_EQ(list->offset().y, -331.0f);
+        EXPECT_FALSE(f->confirmPending());
+        host->runFor(0.3);
+
+        // A short move (not yet a drag) ending on the button taps no slot either.
+        host->drag({482, 628}, FactorySortList::kHome, 2);
+        host->step();
+        EXPECT_TRUE(f->sortListOpen());
+        EXPECT_FALSE(f->confirmPending());
+        EXPECT_EQ(state(), MainUIDate::MU_FACTORY);
+        host->runFor(0.3);
+        tap({100, 300}); // closes it again
+        host->runFor(0.3);
+        ASSERT_FALSE(f->sortListOpen());
+    }
+}
+
 TEST_F(Factory, SortListClosedByAPageSwitchStaysHidden)
 {
     page(2);
