@@ -7,6 +7,7 @@
 #include "menus/FactoryRules.hpp"
 #include "menus/MainMenuFactory.hpp"
 
+#include "data/AirInfo.hpp"
 #include "data/DummyInfo.hpp"
 #include "data/EquipmentInfo.hpp"
 #include "data/QuestRepeatChk.hpp"
@@ -18,6 +19,7 @@
 #include "engine/Sprite.hpp"
 #include "engine/TableViewCell.hpp"
 
+#include <climits>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -112,6 +114,12 @@ protected:
     {
         const auto* p = reinterpret_cast<const std::uint8_t*>(&save().getSaveData());
         return {p, p + sizeof(SaveData)};
+    }
+    [[nodiscard]] static Vec2 centreOf(const engine::Node* n)
+    {
+        const engine::Rect r =
+            n->nodeToWorldTransform().applyBounds({0, 0, n->contentSize().width, n->contentSize().height});
+        return {r.origin.x + r.size.width * 0.5f, r.origin.y + r.size.height * 0.5f};
     }
     [[nodiscard]] engine::Node* rowPart(MyTableView* list, int row, int tag) const
     {
@@ -310,6 +318,49 @@ TEST_F(Factory, ResetShowsTheUncappedPreviewAndCapsTheRecord)
     EXPECT_EQ(save().getItemCnt(FactoryRules::kResetItem), 0);
     EXPECT_EQ(repeatWord(11), 1);
     EXPECT_FALSE(factory()->confirmPending());
+}
+
+TEST_F(Factory, DamagedLevelsPayAsLevelOneAndNeverPayOut)
+{
+    // Levels a damaged save may hold; the sanitizer build also checks that
+    // paying never negates a price it cannot.
+    for (const int level : {-100, -1610612737, INT_MIN}) {
+        SCOPED_TRACE(level);
+        DummyInfo d = save().getDummyInfo(kReady);
+        d.level = level;
+        d.copies = 10;
+        save().setDummyInfo(kReady, d);
+        EquipmentInfo e = save().getEquipmentInfo(7);
+        e.level = level;
+        e.copies = 5;
+        save().setEquipmentInfo(7, e);
+        AirInfo air = save().getAirInfo();
+        air.level = level;
+        save().setAirInfo(air);
+        setMoney(100000);
+
+        page(2);
+        tapCell(0, 0);
+        EXPECT_TRUE(showsPart("지불금액 : 1,000"));
+        yes();
+        EXPECT_EQ(save().getMoney(), 99000);
+        EXPECT_EQ(save().getDummyInfo(kReady).copies, 9);
+        EXPECT_EQ(save().getDummyInfo(kReady).level, level + 1);
+
+        page(1);
+        tapCell(0, 0);
+        yes();
+        EXPECT_EQ(save().getMoney(), 97500);
+        EXPECT_EQ(save().getEquipmentInfo(7).copies, 4);
+        EXPECT_EQ(save().getEquipmentInfo(7).level, level + 1);
+
+        tapSlot(0);
+        EXPECT_EQ(factory()->priceLabel()->string(), "550");
+        tap(centreOf(factory()->upgradeButton()));
+        EXPECT_EQ(save().getMoney(), 96950);
+        EXPECT_EQ(save().getAirInfo().level, level + 1);
+        host->runFor(2.0); // toasts gone
+    }
 }
 
 TEST_F(Factory, EquipmentOfTheOddHalfRaisesItsSecondStat)
