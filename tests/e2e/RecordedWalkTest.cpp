@@ -121,7 +121,12 @@ TEST_P(RecordedWalk, DumpsAndSaveAsRecorded)
     const Walk& w = GetParam();
     e2e::HostProcess p;
     if (w.save) {
-        engine::Random::reseed(7); // a new save draws its supply rewards
+        // A new save draws its supply rewards, once, from seed 7. The save
+        // singleton draws a set of its own when it is made: made before the
+        // seed, so that a walk draws the same whether it runs alone or after
+        // another walk in the same process.
+        static_cast<void>(GameFile::callFile());
+        engine::Random::reseed(7);
         e2e::writeSave(p, w.save);
     }
     const e2e::HostResult r =
