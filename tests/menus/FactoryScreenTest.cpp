@@ -115,12 +115,6 @@ protected:
         const auto* p = reinterpret_cast<const std::uint8_t*>(&save().getSaveData());
         return {p, p + sizeof(SaveData)};
     }
-    [[nodiscard]] static Vec2 centreOf(const engine::Node* n)
-    {
-        const engine::Rect r =
-            n->nodeToWorldTransform().applyBounds({0, 0, n->contentSize().width, n->contentSize().height});
-        return {r.origin.x + r.size.width * 0.5f, r.origin.y + r.size.height * 0.5f};
-    }
     [[nodiscard]] engine::Node* rowPart(MyTableView* list, int row, int tag) const
     {
         engine::TableViewCell* cell = list->cellAtIndex(static_cast<std::size_t>(row));
@@ -356,7 +350,7 @@ TEST_F(Factory, DamagedLevelsPayAsLevelOneAndNeverPayOut)
 
         tapSlot(0);
         EXPECT_EQ(factory()->priceLabel()->string(), "550");
-        tap(centreOf(factory()->upgradeButton()));
+        tap(menutest::centreOf(factory()->upgradeButton()));
         EXPECT_EQ(save().getMoney(), 96950);
         EXPECT_EQ(save().getAirInfo().level, level + 1);
         host->runFor(2.0); // toasts gone

@@ -19,6 +19,7 @@
 #include "engine/EditBox.hpp"
 #include "engine/Label.hpp"
 
+#include <cctype>
 #include <cstdint>
 #include <fstream>
 #include <functional>
@@ -259,13 +260,9 @@ struct TourControl {
     std::function<Vec2(MainUI*)> at;
 };
 
-void PrintTo(const TourControl& c, std::ostream* os) { *os << c.name << " on line " << c.line; }
+using menutest::centreOf;
 
-Vec2 centre(const engine::Node* n)
-{
-    const engine::Rect r = n->nodeToWorldTransform().applyBounds({0, 0, n->contentSize().width, n->contentSize().height});
-    return {r.origin.x + r.size.width * 0.5f, r.origin.y + r.size.height * 0.5f};
-}
+void PrintTo(const TourControl& c, std::ostream* os) { *os << c.name << " on line " << c.line; }
 
 /// Lines that show each screen and whose touch switches nothing: lobby 0..2
 /// (its stage page) and 4..5 (procurement), troops 7, factory 9..12, shop
@@ -282,26 +279,26 @@ Vec2 fixed(Vec2 p, MainUI*) { return p; }
 Vec2 missionRow(int r, MainUI*) { return {270.0f, 682.0f - 77.0f * static_cast<float>(r) - 38.5f}; }
 
 const TourControl kTourControls[] = {
-    {"lobby defence normal", kLobbyLine, [](MainUI* h) { return centre(h->bettle()->subMenuButton(0, 0)); }},
-    {"lobby defence emergency", kLobbyLine, [](MainUI* h) { return centre(h->bettle()->subMenuButton(0, 1)); }},
-    {"lobby defence nucleus", 1, [](MainUI* h) { return centre(h->bettle()->subMenuButton(0, 2)); }},
+    {"lobby defence normal", kLobbyLine, [](MainUI* h) { return centreOf(h->bettle()->subMenuButton(0, 0)); }},
+    {"lobby defence emergency", kLobbyLine, [](MainUI* h) { return centreOf(h->bettle()->subMenuButton(0, 1)); }},
+    {"lobby defence nucleus", 1, [](MainUI* h) { return centreOf(h->bettle()->subMenuButton(0, 2)); }},
     {"lobby stage row 1", 2, [](MainUI* h) { return fixed({270, 538}, h); }},
     {"lobby stage row 2", kLobbyLine, [](MainUI* h) { return fixed({270, 442}, h); }},
     {"hub attack slot", kLobbyLine, [](MainUI* h) { return fixed(MainUI::slotPoint(1) + Vec2{51, 32}, h); }},
     {"hub procurement slot", 1, [](MainUI* h) { return fixed(MainUI::slotPoint(3) + Vec2{51, 32}, h); }},
     {"hub shop box", kLobbyLine, [](MainUI* h) { return fixed({315, 53}, h); }},
-    {"procurement start", kProcureLine, [](MainUI* h) { return centre(h->bettle()->procureButton()); }},
-    {"procurement refresh", kProcureLine, [](MainUI* h) { return centre(h->bettle()->refreshButton()); }},
-    {"procurement team list", 5, [](MainUI* h) { return centre(h->bettle()->procureTeamList()); }},
-    {"procurement warehouse 2", kProcureLine, [](MainUI* h) { return centre(h->bettle()->subMenuButton(3, 1)); }},
-    {"procurement warehouse 3", 5, [](MainUI* h) { return centre(h->bettle()->subMenuButton(3, 2)); }},
-    {"troops team 2", kTroopsLine, [](MainUI* h) { return centre(h->troops()->organizing().button(1)); }},
-    {"troops locked team 5", kTroopsLine, [](MainUI* h) { return centre(h->troops()->organizing().button(4)); }},
-    {"troops member 1", kTroopsLine, [](MainUI* h) { return centre(h->troops()->organizing().memberBox(0)); }},
-    {"troops member 2", kTroopsLine, [](MainUI* h) { return centre(h->troops()->organizing().memberBox(1)); }},
-    {"troops stat table", kTroopsLine, [](MainUI* h) { return centre(h->troops()->organizing().statTable(0)); }},
-    {"factory upgrade", kFactoryLine, [](MainUI* h) { return centre(h->factory()->upgradeButton()); }},
-    {"factory upgrade again", 12, [](MainUI* h) { return centre(h->factory()->upgradeButton()); }},
+    {"procurement start", kProcureLine, [](MainUI* h) { return centreOf(h->bettle()->procureButton()); }},
+    {"procurement refresh", kProcureLine, [](MainUI* h) { return centreOf(h->bettle()->refreshButton()); }},
+    {"procurement team list", 5, [](MainUI* h) { return centreOf(h->bettle()->procureTeamList()); }},
+    {"procurement warehouse 2", kProcureLine, [](MainUI* h) { return centreOf(h->bettle()->subMenuButton(3, 1)); }},
+    {"procurement warehouse 3", 5, [](MainUI* h) { return centreOf(h->bettle()->subMenuButton(3, 2)); }},
+    {"troops team 2", kTroopsLine, [](MainUI* h) { return centreOf(h->troops()->organizing().button(1)); }},
+    {"troops locked team 5", kTroopsLine, [](MainUI* h) { return centreOf(h->troops()->organizing().button(4)); }},
+    {"troops member 1", kTroopsLine, [](MainUI* h) { return centreOf(h->troops()->organizing().memberBox(0)); }},
+    {"troops member 2", kTroopsLine, [](MainUI* h) { return centreOf(h->troops()->organizing().memberBox(1)); }},
+    {"troops stat table", kTroopsLine, [](MainUI* h) { return centreOf(h->troops()->organizing().statTable(0)); }},
+    {"factory upgrade", kFactoryLine, [](MainUI* h) { return centreOf(h->factory()->upgradeButton()); }},
+    {"factory upgrade again", 12, [](MainUI* h) { return centreOf(h->factory()->upgradeButton()); }},
     {"hub key shortcut", 11, [](MainUI* h) { return fixed({272, 928}, h); }},
     {"hub Qel shortcut", kFactoryLine, [](MainUI* h) { return fixed({164, 832}, h); }},
     {"hub money shortcut", kFactoryLine, [](MainUI* h) { return fixed({480, 850}, h); }},
@@ -309,15 +306,16 @@ const TourControl kTourControls[] = {
     {"shop package buy area", kShopLine, [](MainUI* h) { return fixed({270, 200}, h); }},
     {"mission row 1", kMissionLine, [](MainUI* h) { return missionRow(0, h); }},
     {"mission row 4", kMissionLine, [](MainUI* h) { return missionRow(3, h); }},
-    {"option sound", kOptionLine, [](MainUI* h) { return centre(h->option()->button(MainMenuOption::BtnSound)); }},
-    {"option vibration", kOptionLine, [](MainUI* h) { return centre(h->option()->button(MainMenuOption::BtnVibrate)); }},
-    {"option community", 19, [](MainUI* h) { return centre(h->option()->button(MainMenuOption::BtnCafe)); }},
-    {"option backup", kOptionLine, [](MainUI* h) { return centre(h->option()->button(MainMenuOption::BtnSave)); }},
-    {"option help", 20, [](MainUI* h) { return centre(h->option()->button(MainMenuOption::BtnHelp)); }},
-    {"option ranking", kOptionLine, [](MainUI* h) { return centre(h->option()->button(MainMenuOption::BtnRank)); }},
-    {"option gift OK", kOptionLine, [](MainUI* h) { return centre(h->option()->giftOkButton()); }},
-    {"option gift field", kOptionLine, [](MainUI* h) { return centre(h->option()->giftField()); }},
-    {"option help back", kOptionLine, [](MainUI* h) { return centre(h->option()->helpBackButton()); }},
+    {"option sound", kOptionLine, [](MainUI* h) { return centreOf(h->option()->button(MainMenuOption::BtnSound)); }},
+    {"option vibration", kOptionLine,
+     [](MainUI* h) { return centreOf(h->option()->button(MainMenuOption::BtnVibrate)); }},
+    {"option community", 19, [](MainUI* h) { return centreOf(h->option()->button(MainMenuOption::BtnCafe)); }},
+    {"option backup", kOptionLine, [](MainUI* h) { return centreOf(h->option()->button(MainMenuOption::BtnSave)); }},
+    {"option help", 20, [](MainUI* h) { return centreOf(h->option()->button(MainMenuOption::BtnHelp)); }},
+    {"option ranking", kOptionLine, [](MainUI* h) { return centreOf(h->option()->button(MainMenuOption::BtnRank)); }},
+    {"option gift OK", kOptionLine, [](MainUI* h) { return centreOf(h->option()->giftOkButton()); }},
+    {"option gift field", kOptionLine, [](MainUI* h) { return centreOf(h->option()->giftField()); }},
+    {"option help back", kOptionLine, [](MainUI* h) { return centreOf(h->option()->helpBackButton()); }},
 };
 
 /// The menu on display on a line of the tour.
@@ -363,7 +361,8 @@ protected:
     }
     [[nodiscard]] bool toastUp() const
     {
-        return host->find([](const engine::Node& n) { return n.localZOrder() == 11 && n.parent() != nullptr; }) != nullptr;
+        const auto toast = [](const engine::Node& n) { return n.localZOrder() == 11 && n.parent() != nullptr; };
+        return host->find(toast) != nullptr;
     }
 };
 
@@ -420,7 +419,7 @@ INSTANTIATE_TEST_SUITE_P(EveryShownScreen, TourControls, ::testing::ValuesIn(kTo
                          [](const ::testing::TestParamInfo<TourControl>& info) {
                              std::string name;
                              for (const char* ch = info.param.name; *ch != '\0'; ++ch) {
-                                 if ((*ch >= 'a' && *ch <= 'z') || (*ch >= 'A' && *ch <= 'Z') || (*ch >= '0' && *ch <= '9')) {
+                                 if (std::isalnum(static_cast<unsigned char>(*ch)) != 0) {
                                      name += *ch;
                                  }
                              }
