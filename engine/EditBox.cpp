@@ -35,6 +35,8 @@ EditBox::EditBox(Size size, NineSlice* background) : m_background(background)
     refreshLabel();
     TouchListener* l = addTouchListener();
     l->began = [this](const Touch& t) {
+        if (!m_touchEnabled)
+            return false;
         const Vec2 p = toNodeSpace(t.location());
         const bool inside = Rect(0, 0, contentSize().width, contentSize().height).contains(p);
         if (!inside && m_editing)
@@ -42,6 +44,8 @@ EditBox::EditBox(Size size, NineSlice* background) : m_background(background)
         return inside && isVisible();
     };
     l->ended = [this](const Touch& t) {
+        if (!m_touchEnabled)
+            return;
         const Vec2 p = toNodeSpace(t.location());
         if (Rect(0, 0, contentSize().width, contentSize().height).contains(p))
             beginEditing();

@@ -45,6 +45,10 @@ public:
     /// Replaces the text (cut to the maximum length); fires nothing.
     void setText(const std::string& text);
     [[nodiscard]] const std::string& text() const { return m_text; }
+    /// [true] Off: taps neither start editing nor close the keyboard (an edit
+    /// already under way goes on until Return or endEditing()).
+    void setTouchEnabled(bool e) { m_touchEnabled = e; }
+    [[nodiscard]] bool isTouchEnabled() const { return m_touchEnabled; }
     void setDelegate(EditBoxDelegate* d) { m_delegate = d; }
     [[nodiscard]] EditBoxDelegate* delegate() const { return m_delegate; }
 
@@ -87,6 +91,7 @@ private:
     Rgba m_placeholderColor{160, 160, 160, 255};
     int m_maxLength = 0;
     bool m_editing = false;
+    bool m_touchEnabled = true;
     EditBoxDelegate* m_delegate = nullptr;
 };
 

@@ -41,8 +41,13 @@ Size ScrollView::contentSize() const { return m_container ? m_container->content
 void ScrollView::setTouchEnabled(bool e)
 {
     m_touchEnabled = e;
-    if (!e)
+    if (!e && m_tracking) {
+        // The touch is taken away mid-gesture (a control over the view acted
+        // on it): the drag ends where the finger was, with no flick, and the
+        // view must not stay pulled past its end.
         m_tracking = false;
+        startRelocate();
+    }
 }
 
 Vec2 ScrollView::offset() const { return m_container ? m_container->position() : Vec2{}; }

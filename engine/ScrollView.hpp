@@ -59,7 +59,9 @@ public:
     /// [true]
     void setBounce(bool b) { m_bounce = b; }
     [[nodiscard]] bool bounces() const { return m_bounce; }
-    /// [true] Off: the view gets no touches and drops the ones it tracks.
+    /// [true] Off: the view gets no touches. A touch it tracks ends there:
+    /// no flick and, for a table, no tap at its release; the view settles
+    /// inside its content (bounce, or clamp without bounce) as after a drag.
     void setTouchEnabled(bool e);
     [[nodiscard]] bool isTouchEnabled() const { return m_touchEnabled; }
 

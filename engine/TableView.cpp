@@ -214,7 +214,10 @@ void TableView::ended(const Touch& t)
 {
     TableViewCell* cell = m_touched.get();
     m_touched.reset();
-    if (cell && cell->parent() == container() && m_tableDelegate)
+    // A touch whose tracking was dropped (touches switched off meanwhile,
+    // perhaps by this very release) taps nothing.
+    const bool tracked = trackedTouches() > 0;
+    if (tracked && cell && cell->parent() == container() && m_tableDelegate)
         m_tableDelegate->onCellTapped(this, cell);
     ScrollView::ended(t);
 }

@@ -7,7 +7,8 @@
 // setVisible(true)). Cells leaving the view are queued for reuse.
 //
 // Tap: began remembers the cell under the finger, the first base moved()
-// forgets it, ended reports a remembered cell to onCellTapped.
+// forgets it, ended reports a remembered cell to onCellTapped if the view
+// still tracks the touch (switching touches off drops it: no tap).
 
 #include "engine/ScrollView.hpp"
 #include "engine/TableViewCell.hpp"

@@ -9,14 +9,12 @@
 #include "host/WindowRun.hpp"
 
 #include "battle/waves/WaveDump.hpp"
+#include "data/GameFile.hpp"
 #include "engine/Files.hpp"
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -30,13 +28,7 @@ std::string writableFolderProblem(const std::string& dir)
         return ec.message();
     if (!std::filesystem::is_directory(dir, ec))
         return "not a directory";
-    const std::string probe = (std::filesystem::path(dir) / ".dunmare-write-check").string();
-    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return std::strerror(errno);
-    ::close(fd);
-    ::unlink(probe.c_str());
-    return {};
+    return GameFile::saveProblem(dir);
 }
 
 int usageError(const std::string& message)

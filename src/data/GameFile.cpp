@@ -21,6 +21,7 @@
 #include <string>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // [SECTION] key and names ------------------------------------------------------
@@ -76,6 +77,11 @@ void logLine(engine::LogLevel level, const std::string& text) { engine::Log::wri
 constexpr const char* kTempSuffix = ".tmp";
 constexpr int kBadKept = 5;
 
+// The save's temporary file: never through a link someone left in its place,
+// and never waiting for a reader should a FIFO sit there.
+constexpr int kTempFlags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+constexpr mode_t kTempMode = 0666;
+
 /// Writes all n bytes, through short writes and interrupted calls.
 bool writeAll(int fd, const std::uint8_t* bytes, std::size_t n)
 {
@@ -111,16 +117,27 @@ bool syncFolder(const std::string& folder)
 
 } // namespace
 
-void GameFile::scrambleInto(std::uint8_t* out) const
+// A fuzzing build traces every comparison to steer its inputs. The key's
+// loops compare only their own counters, and tracing those 400,000 times a
+// load would take most of the fuzzer's time while telling it nothing.
+// (Fuzzing builds are clang's; GCC knows no such sanitizer name.)
+#if defined(__clang__)
+#define DUNMARE_UNTRACED __attribute__((no_sanitize("coverage")))
+#else
+#define DUNMARE_UNTRACED
+#endif
+
+namespace {
+
+/// out[i] = in[i] + key byte i (scramble) or - key byte i (unscramble), for
+/// the n image bytes. Whole 32-byte blocks with the key in a local copy, so
+/// the compiler neither reloads it nor fears aliasing, and vectorises the loop.
+DUNMARE_UNTRACED void applyKey(const std::uint8_t* in, std::uint8_t* out, std::size_t n, bool scramble)
 {
-    // Whole 32-byte blocks with the key in a local copy, so the compiler
-    // neither reloads it nor fears aliasing, and vectorises the loop; the zero
-    // tail of the file is only key bytes and was written once already.
     std::uint8_t key[kKeyLength];
     for (std::size_t j = 0; j < kKeyLength; ++j)
-        key[j] = keyByte(j);
-    const auto* in = reinterpret_cast<const std::uint8_t*>(data.get());
-    const std::size_t whole = kSaveImageSize - kSaveImageSize % kKeyLength;
+        key[j] = scramble ? keyByte(j) : static_cast<std::uint8_t>(0u - keyByte(j));
+    const std::size_t whole = n - n % kKeyLength;
     for (std::size_t base = 0; base < whole; base += kKeyLength) {
         std::uint8_t block[kKeyLength];
         std::memcpy(block, in + base, kKeyLength);
@@ -128,8 +145,16 @@ void GameFile::scrambleInto(std::uint8_t* out) const
             block[j] = static_cast<std::uint8_t>(block[j] + key[j]);
         std::memcpy(out + base, block, kKeyLength);
     }
-    for (std::size_t i = whole; i < kSaveImageSize; ++i)
+    for (std::size_t i = whole; i < n; ++i)
         out[i] = static_cast<std::uint8_t>(in[i] + key[i % kKeyLength]);
+}
+
+} // namespace
+
+void GameFile::scrambleInto(std::uint8_t* out) const
+{
+    // The zero tail of the file is only key bytes and was written once already.
+    applyKey(reinterpret_cast<const std::uint8_t*>(data.get()), out, kSaveImageSize, true);
 }
 
 bool GameFile::saveGame()
@@ -146,7 +171,7 @@ bool GameFile::saveGame()
     // the disk, and after a power loss the folder names one or the other.
     const std::string path = savePath();
     const std::string temp = path + kTempSuffix;
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const int fd = ::open(temp.c_str(), kTempFlags, kTempMode);
     if (fd < 0) {
         logLine(engine::LogLevel::Error, "Save failed: cannot create " + temp + ": " + std::strerror(errno));
         return false;
@@ -185,28 +210,60 @@ bool GameFile::saveGame()
 std::optional<std::vector<std::uint8_t>> GameFile::readDataToFile(const char* name) const
 {
     const std::string path = writablePath + name;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        logLine(engine::LogLevel::Warn, "Not File!");
+    // Opened without waiting: a FIFO (or a device) in the save's place would
+    // otherwise block the start for ever. Only a regular file is read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ENOENT) {
+            logLine(engine::LogLevel::Warn, "Not File!");
+        } else {
+            logLine(engine::LogLevel::Warn, "Not File! (" + path + ": " + std::strerror(errno) + ")");
+        }
         return std::nullopt;
     }
-    long size = -1;
-    if (std::fseek(file, 0, SEEK_END) == 0)
-        size = std::ftell(file);
-    if (size < 0 || std::fseek(file, 0, SEEK_SET) != 0) {
-        std::fclose(file);
-        logLine(engine::LogLevel::Warn, "Not ReadSize!");
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        logLine(engine::LogLevel::Warn, "Not ReadSize! (" + path + " is not a regular file)");
         return std::nullopt;
     }
-    const std::size_t wanted = std::min(static_cast<std::size_t>(size), kSaveFileSize);
-    std::vector<std::uint8_t> bytes(wanted);
-    const std::size_t got = wanted == 0 ? 0 : std::fread(bytes.data(), 1, wanted, file);
-    std::fclose(file);
-    if (got != wanted) {
+    const std::size_t size = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+    std::vector<std::uint8_t> bytes(std::min(size, kSaveFileSize));
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t r = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            break;
+        got += static_cast<std::size_t>(r);
+    }
+    ::close(fd);
+    if (got != bytes.size()) {
         logLine(engine::LogLevel::Warn, "Not ReadSize!");
         return std::nullopt;
     }
     return bytes;
+}
+
+std::string GameFile::saveProblem(const std::string& folder)
+{
+    std::string dir = folder.empty() ? "./" : folder;
+    if (dir.back() != '/')
+        dir += '/';
+    // What saveGame() opens first, with its flags; a leftover temporary file
+    // of a save cut short goes, as the load would remove it anyway.
+    const std::string temp = dir + GAME_NAME + kTempSuffix;
+    const int fd = ::open(temp.c_str(), kTempFlags, kTempMode);
+    if (fd < 0)
+        return "cannot create '" + temp + "': " + std::strerror(errno);
+    ::close(fd);
+    ::unlink(temp.c_str());
+    const int folderFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0)
+        return "cannot open the folder to sync it: " + std::string(std::strerror(errno));
+    ::close(folderFd);
+    return {};
 }
 
 bool GameFile::moveAside(const std::string& path) const
@@ -254,12 +311,25 @@ void GameFile::removeLeftoverTemp() const
     const std::string temp = savePath() + kTempSuffix;
     std::error_code ec;
     const std::filesystem::file_status st = std::filesystem::symlink_status(temp, ec);
-    if (!std::filesystem::exists(st) || std::filesystem::is_directory(st))
+    if (!std::filesystem::exists(st))
         return;
+    if (std::filesystem::is_directory(st)) {
+        // Not ours to delete, and every save would fail on it.
+        logLine(engine::LogLevel::Error, "The folder " + temp + " is in the way: no save can be written");
+        return;
+    }
     if (std::remove(temp.c_str()) == 0)
         logLine(engine::LogLevel::Warn, "Removed " + temp + " left by an unfinished save");
     else
         logLine(engine::LogLevel::Warn, "Cannot remove " + temp + ": " + std::strerror(errno));
+}
+
+bool GameFile::loadImage(const std::uint8_t* bytes, std::size_t size)
+{
+    if (bytes == nullptr || size < kSaveImageSize)
+        return false;
+    applyKey(bytes, reinterpret_cast<std::uint8_t*>(data.get()), kSaveImageSize, false);
+    return true;
 }
 
 void GameFile::loadGame()
@@ -267,24 +337,18 @@ void GameFile::loadGame()
     removeLeftoverTemp();
     const std::string path = savePath();
     const std::optional<std::vector<std::uint8_t>> bytes = readDataToFile(GAME_NAME);
-    const bool whole = bytes.has_value() && bytes->size() >= kSaveImageSize;
-    if (!whole) {
-        if (bytes.has_value())
-            logLine(engine::LogLevel::Warn, "Not ReadSize!"); // shorter than the image
-        // Whatever sits there and cannot be read is the player's only copy.
-        std::error_code ec;
-        const bool there = std::filesystem::exists(std::filesystem::symlink_status(path, ec));
-        if (there && !moveAside(path))
-            return;
-        if (!there)
-            logLine(engine::LogLevel::Info, "No save found at " + path + ": starting a new game, saved there");
-        saveGame();
+    if (bytes.has_value() && loadImage(bytes->data(), bytes->size()))
         return;
-    }
-    const std::uint8_t* in = bytes->data();
-    auto* image = reinterpret_cast<std::uint8_t*>(data.get());
-    for (std::size_t i = 0; i < kSaveImageSize; ++i)
-        image[i] = static_cast<std::uint8_t>(in[i] - keyByte(i));
+    if (bytes.has_value())
+        logLine(engine::LogLevel::Warn, "Not ReadSize!"); // shorter than the image
+    // Whatever sits there and cannot be read is the player's only copy.
+    std::error_code ec;
+    const bool there = std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+    if (there && !moveAside(path))
+        return;
+    if (!there)
+        logLine(engine::LogLevel::Info, "No save found at " + path + ": starting a new game, saved there");
+    saveGame();
 }
 
 // [SECTION] accessors ----------------------------------------------------------

@@ -63,10 +63,20 @@ public:
     /// "RIVOREVIVA.bad"); either way the image as it stands is then saved.
     /// A readable file of another key loads without complaint (as garbage).
     void loadGame();
+    /// Takes the image from the bytes of a save file (the key taken off; the
+    /// padding after the image is never needed): false, the image untouched,
+    /// when they are shorter than the image. Reads and writes no file; the
+    /// part of loadGame() that depends on the file's contents.
+    bool loadImage(const std::uint8_t* bytes, std::size_t size);
     /// The first kSaveFileSize bytes of writable directory + name (a longer
     /// file's tail is never needed), or nothing when it cannot be opened or
-    /// read ("Not File!" / "Not ReadSize!" logged).
+    /// read ("Not File!" / "Not ReadSize!" logged). Only a regular file is
+    /// read: a FIFO, device or folder of that name is refused at once.
     [[nodiscard]] std::optional<std::vector<std::uint8_t>> readDataToFile(const char* name) const;
+    /// Why no save could be written into `folder`, naming what is in the
+    /// way, or "": tries the very temporary file a save creates first
+    /// (removing it again) and the folder's sync. For a start check.
+    [[nodiscard]] static std::string saveProblem(const std::string& folder);
 
     /// Full path of the save file.
     [[nodiscard]] std::string savePath() const;

@@ -112,10 +112,18 @@ int PublicValue::getUserExpUP() const
     return std::max(1, clampToInt(need));
 }
 
-int PublicValue::getPlusDummyCnt(int level) const { return clampToInt(std::int64_t{level} / 10 + 1); }
-int PublicValue::getPlusDummyMoney(int level) const { return clampToInt((std::int64_t{level} / 10) * 1000 + 1000); }
-int PublicValue::getPlusEquipmentCnt(int level) const { return clampToInt(std::int64_t{level} / 5 + 1); }
-int PublicValue::getPlusEquipmentMoney(int level) const { return clampToInt((std::int64_t{level} / 5) * 1500 + 1500); }
+namespace {
+
+/// The level an enhancement is priced at: a level edited below 1 would give
+/// negative prices and needs, which a Yes would pay out instead of taking.
+std::int64_t pricedLevel(int level) { return std::max(1, level); }
+
+} // namespace
+
+int PublicValue::getPlusDummyCnt(int level) const { return clampToInt(pricedLevel(level) / 10 + 1); }
+int PublicValue::getPlusDummyMoney(int level) const { return clampToInt((pricedLevel(level) / 10) * 1000 + 1000); }
+int PublicValue::getPlusEquipmentCnt(int level) const { return clampToInt(pricedLevel(level) / 5 + 1); }
+int PublicValue::getPlusEquipmentMoney(int level) const { return clampToInt((pricedLevel(level) / 5) * 1500 + 1500); }
 
 // [SECTION] enemy property lists --------------------------------------------------
 

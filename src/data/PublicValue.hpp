@@ -44,6 +44,9 @@ public:
     [[nodiscard]] float getRescueDummyGetPer(int sub, int n);
     /// Experience the stored player level needs for the next (at least 1).
     [[nodiscard]] int getUserExpUP() const;
+    // Enhancement needs and prices. A level below 1 reads as 1, so each is at
+    // least its level-1 value (1, 1000, 1, 1500) and at most INT_MAX: never
+    // negative, and safe to negate for spending.
     [[nodiscard]] int getPlusDummyCnt(int level) const;       //!< level / 10 + 1 spare copies
     [[nodiscard]] int getPlusDummyMoney(int level) const;     //!< (level / 10) * 1000 + 1000
     [[nodiscard]] int getPlusEquipmentCnt(int level) const;   //!< level / 5 + 1 spare copies

@@ -19,12 +19,9 @@ constexpr int kStepDivisor[FactoryRules::kAirStats] = {30, 40, 80, 50, 5000};
 
 constexpr float kEquipmentGain[2] = {0.1f, 0.2f}; //!< even ids, odd ids
 
-/// a mod n in 0..n-1, also for the levels below 1 a hand-edited save may hold.
-int wrap(int a, int n)
-{
-    const int r = a % n;
-    return r < 0 ? r + n : r;
-}
+/// The level the aircraft formulas read: one below 1 (a damaged save) is
+/// upgraded and priced as level 1, never for a negative step or price.
+int formulaLevel(int level) { return level < 1 ? 1 : level; }
 
 int saturatingInt(float v)
 {
@@ -55,19 +52,20 @@ float& airField(AirInfo& air, int k)
 
 int FactoryRules::airSelect(int level)
 {
-    // (level - 1) in 64 bits: INT_MIN - 1 must not wrap.
-    const long long prev = static_cast<long long>(level) - 1;
+    level = formulaLevel(level);
+    const int prev = level - 1;
     if (level <= 800) {
-        return kCycle20[wrap(static_cast<int>(prev % 20), 20)];
+        return kCycle20[prev % 20];
     }
     if (level <= 1500) {
-        return kCycle10[static_cast<int>(prev % 10)];
+        return kCycle10[prev % 10];
     }
-    return kCycle7[static_cast<int>(prev % 7)];
+    return kCycle7[prev % 7];
 }
 
 float FactoryRules::airStep(int level)
 {
+    level = formulaLevel(level);
     const int k = airSelect(level);
     const int q = level / kStepDivisor[k];
     const float product = kStepBase[k] * static_cast<float>(q);

@@ -7,7 +7,9 @@
 // Aircraft steps and prices are single precision, each product and sum
 // rounded on its own (the build forbids fused multiply-add), in the order
 // below; at level 1159 the critical-damage upgrade costs 14,399 where double
-// precision would give 14,400. Prices beyond the int range saturate.
+// precision would give 14,400. Prices beyond the int range saturate, and a
+// level below 1 (a damaged save) reads as 1 in every formula: no step or
+// price is ever negative.
 //
 //     const int price = FactoryRules::airPrice(air.level);
 //     if (price <= money && FactoryRules::airCanUpgrade(air.level)) air = FactoryRules::airUpgraded(air);

@@ -59,17 +59,15 @@ std::string GiftCodeRules::cleanTyped(std::string_view text)
             joined += c;
         }
     }
-    // A break typed inside a character joins its bytes again above; what is
-    // still not a whole character (a cut sequence) is dropped here.
+    // A break typed inside a character joins its bytes again above. A byte
+    // that is still no whole character stays as it is: the code is compared
+    // byte for byte, and dropping it would turn "\xFF" + a code into the code.
     std::string out;
     std::size_t pos = 0;
     while (pos < joined.size()) {
         const std::size_t start = pos;
-        const char32_t c = engine::utf8::next(joined, pos);
+        (void)engine::utf8::next(joined, pos); // a malformed byte is one step
         const std::size_t bytes = pos - start;
-        if (c == U'\uFFFD' && bytes == 1) {
-            continue;
-        }
         if (out.size() + bytes > kMaxBytes) {
             break;
         }

@@ -26,8 +26,9 @@ public:
         bool topBar = false;     //!< balances changed: refresh the hub's top bar
     };
 
-    /// The typed text as the box keeps it: every CR and LF removed, then the
-    /// longest run of whole, well-formed characters of at most nine bytes.
+    /// The typed text as the box keeps it: every CR and LF removed, then its
+    /// first nine bytes, cut only between characters. A malformed byte stays
+    /// (one byte each), so such a text is never a code.
     [[nodiscard]] static std::string cleanTyped(std::string_view text);
 
     /// One press of OK with `text` in the box: grants, records and saves as

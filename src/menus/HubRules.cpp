@@ -1,9 +1,12 @@
 #include "menus/HubRules.hpp"
 
+#include "data/GameFile.hpp"
 #include "text/MainMenuShopDate.hpp"
 
 #include <algorithm>
 #include <climits>
+
+bool HubRules::tourRunning() { return GameFile::callFile()->getTutoreal() >= 0; }
 
 int HubRules::popupUnitPrice(MainUIDate::PopupState state)
 {

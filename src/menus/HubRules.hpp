@@ -21,6 +21,11 @@ public:
     [[nodiscard]] static int listRows(int count) { return count > 0 ? (count + kListColumns - 1) / kListColumns : 0; }
     static constexpr int kListColumns = 5;
 
+    /// The hub tour runs (the save's tutorial value is 0 or more). No control
+    /// of a screen the tour shows may act meanwhile: its touches only move
+    /// the guide's text on.
+    [[nodiscard]] static bool tourRunning();
+
     /// a + b for counts read from an editable save: saturates at the int range.
     [[nodiscard]] static int addSat(int a, int b);
 

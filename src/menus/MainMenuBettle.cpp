@@ -10,6 +10,7 @@
 #include "menus/MainMenuBettle.hpp"
 
 #include "menus/BattleStart.hpp"
+#include "menus/HubRules.hpp"
 #include "menus/LobbyRules.hpp"
 #include "menus/MainUI.hpp"
 #include "menus/MenuGraphics.hpp"
@@ -595,7 +596,7 @@ void MainMenuBettle::teMag(Vec2 p)
 
 bool MainMenuBettle::inert() const
 {
-    return m_hub->getMainMenuState() == MainUIDate::MU_POPUP || GameFile::callFile()->getTutoreal() >= 0;
+    return m_hub->getMainMenuState() == MainUIDate::MU_POPUP || HubRules::tourRunning();
 }
 
 bool MainMenuBettle::touchBegan(const engine::Touch& t)
@@ -650,7 +651,7 @@ void MainMenuBettle::touchEnded(const engine::Touch& t)
 
 void MainMenuBettle::keyReleased(int code)
 {
-    if (GameFile::callFile()->getTutoreal() >= 0) {
+    if (HubRules::tourRunning()) {
         return;
     }
     const int state = m_hub->getMainMenuState();
@@ -838,6 +839,9 @@ void MainMenuBettle::cellTeamRow(engine::TableViewCell* cell, int team)
 
 void MainMenuBettle::onCellTapped(engine::TableView* table, engine::TableViewCell* cell)
 {
+    if (HubRules::tourRunning()) {
+        return;
+    }
     for (int m = 0; m < 3; ++m) {
         if (table == stageList(m)) {
             stageRowTouched(m, static_cast<int>(cell->index()));

@@ -9,6 +9,7 @@
 #include "menus/MainMenuFactory.hpp"
 
 #include "menus/FactoryRules.hpp"
+#include "menus/HubRules.hpp"
 #include "menus/MainUI.hpp"
 #include "menus/MenuGraphics.hpp"
 #include "menus/TroopsRules.hpp"
@@ -253,8 +254,13 @@ void MainMenuFactory::funcMenuOff()
 
 // --- touch and back key ---------------------------------------------------------------------------
 
-bool MainMenuFactory::popupOrLock() const
+bool MainMenuFactory::inert() const
 {
+    // During the hub tour a touch only moves the guide's text on: the
+    // upgrade button would spend money on every line the tour shows here.
+    if (HubRules::tourRunning()) {
+        return true;
+    }
     const int s = m_hub->getMainMenuState();
     return s == MainUIDate::MU_POPUP || s == MainUIDate::MU_POPUP_NEW || s == MainUIDate::MU_LOCK;
 }
@@ -262,7 +268,7 @@ bool MainMenuFactory::popupOrLock() const
 bool MainMenuFactory::touchBegan(const engine::Touch& t)
 {
     m_touchBeganPos = t.location();
-    if (m_page == MainMenuFactoryDate::MS_AIR && !m_animLock && !popupOrLock()) {
+    if (m_page == MainMenuFactoryDate::MS_AIR && !m_animLock && !inert()) {
         tbmAirUpgrdeBtn(m_touchBeganPos);
     }
     return true;
@@ -270,14 +276,14 @@ bool MainMenuFactory::touchBegan(const engine::Touch& t)
 
 void MainMenuFactory::touchMoved(const engine::Touch& t)
 {
-    if (m_page == MainMenuFactoryDate::MS_AIR && !m_animLock && !popupOrLock()) {
+    if (m_page == MainMenuFactoryDate::MS_AIR && !m_animLock && !inert()) {
         tbmAirUpgrdeBtn(t.location());
     }
 }
 
 void MainMenuFactory::touchEnded(const engine::Touch& t)
 {
-    if (m_animLock || popupOrLock()) {
+    if (m_animLock || inert()) {
         return;
     }
     const Vec2 p = t.location();
@@ -291,7 +297,7 @@ void MainMenuFactory::touchEnded(const engine::Touch& t)
 
 void MainMenuFactory::keyReleased(int code)
 {
-    if (code != static_cast<int>(engine::KeyCode::Back) || GameFile::callFile()->getTutoreal() >= 0 || popupOrLock()) {
+    if (code != static_cast<int>(engine::KeyCode::Back) || inert()) {
         return;
     }
     if (m_page == MainMenuFactoryDate::MS_DUMMY || m_page == MainMenuFactoryDate::MS_RESET) {
@@ -580,9 +586,7 @@ void MainMenuFactory::cellEquipmentRow(engine::TableViewCell* cell, int row)
 
 void MainMenuFactory::onCellTapped(engine::TableView* table, engine::TableViewCell* cell)
 {
-    // The engine reports a tap that began while the list took touches even
-    // if this very release switched them off (the sort button over the list).
-    if (popupOrLock() || !table->isTouchEnabled()) {
+    if (inert()) {
         return;
     }
     const Vec2 local = table->toNodeSpace(m_touchBeganPos);

@@ -12,6 +12,9 @@
 // to funcPopup...; pages 2 and 3 also carry the sort list (FactorySortList).
 // All pages are built at once and shown or hidden, never rebuilt.
 //
+// While the hub tour runs no control acts (no touch end, no cell, no back
+// key): the tour's touches only move its text on.
+//
 // Busy flags: `confirmPending` while a dummy confirmation is open (the sort
 // button and the back key of pages 2 and 3 rest), `sortListOpen` while the
 // sort list is out, `animLock` while page 2's sort list animates (touch ends
@@ -120,7 +123,8 @@ private:
     void touchMoved(const engine::Touch& t);
     void touchEnded(const engine::Touch& t);
     void keyReleased(int code);
-    [[nodiscard]] bool popupOrLock() const;
+    /// The hub tour runs, the popup is open or the hub is locked: nothing acts.
+    [[nodiscard]] bool inert() const;
 
     void tbmAirUpgrdeBtn(engine::Vec2 p);
     void teAirUpgrdeBtn(engine::Vec2 p);

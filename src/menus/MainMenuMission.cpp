@@ -70,7 +70,7 @@ MainMenuMission::~MainMenuMission() = default;
 
 void MainMenuMission::keyReleased(int code)
 {
-    if (GameFile::callFile()->getTutoreal() >= 0) {
+    if (HubRules::tourRunning()) {
         return;
     }
     const int state = m_hub->getMainMenuState();
@@ -232,7 +232,7 @@ void MainMenuMission::cellListQuestGetItemNumber(engine::TableViewCell* cell, in
 
 void MainMenuMission::onCellTapped(engine::TableView* table, engine::TableViewCell* cell)
 {
-    if (table != m_tables[m_tab]) {
+    if (table != m_tables[m_tab] || HubRules::tourRunning()) {
         return;
     }
     claim(static_cast<int>(cell->index()));

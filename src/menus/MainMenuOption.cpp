@@ -7,6 +7,7 @@
 #include "menus/MainMenuOption.hpp"
 
 #include "menus/GiftCodeRules.hpp"
+#include "menus/HubRules.hpp"
 #include "menus/MainUI.hpp"
 #include "menus/MenuGraphics.hpp"
 
@@ -183,13 +184,19 @@ void MainMenuOption::initHelpBack()
 
 // --- touches and the back key ---------------------------------------------------------------
 
-bool MainMenuOption::touchBegan(const engine::Touch& /*t*/) { return true; }
+bool MainMenuOption::touchBegan(const engine::Touch& /*t*/)
+{
+    // Heard before the edit box's own listener: during the hub tour a tap
+    // on the box must not open the keyboard either.
+    m_giftField->setTouchEnabled(!HubRules::tourRunning());
+    return true;
+}
 
 void MainMenuOption::touchMoved(const engine::Touch& /*t*/) {}
 
 void MainMenuOption::touchEnded(const engine::Touch& t)
 {
-    if (GameFile::callFile()->getTutoreal() != -1) {
+    if (HubRules::tourRunning()) {
         return;
     }
     // The popup's buttons are the hub's while it is open.
@@ -210,7 +217,7 @@ void MainMenuOption::touchEnded(const engine::Touch& t)
 
 void MainMenuOption::keyReleased(int code)
 {
-    if (GameFile::callFile()->getTutoreal() >= 0) {
+    if (HubRules::tourRunning()) {
         return;
     }
     const int state = m_hub->getMainMenuState();
@@ -345,7 +352,7 @@ engine::TableViewCell* MainMenuOption::cellAt(engine::TableView* table, std::siz
 void MainMenuOption::onCellTapped(engine::TableView* /*table*/, engine::TableViewCell* cell)
 {
     const std::size_t i = cell->index();
-    if (i >= static_cast<std::size_t>(kHelpPages)) {
+    if (i >= static_cast<std::size_t>(kHelpPages) || HubRules::tourRunning()) {
         return;
     }
     m_hub->funcPopupCall(MainMenuOptionText::getHelpInfo(static_cast<int>(i)), "", 1, MainUIDate::PS_HELP, "", true);

@@ -346,7 +346,7 @@ bool MainMenuShop::touchBegan(const engine::Touch& t)
 {
     // The lists' purchases test where the gesture began, busy or not.
     m_touchBegan = t.location();
-    if (!m_busy) {
+    if (!resting()) {
         pressFeedback(m_touchBegan);
     }
     return true;
@@ -354,10 +354,12 @@ bool MainMenuShop::touchBegan(const engine::Touch& t)
 
 void MainMenuShop::touchMoved(const engine::Touch& t)
 {
-    if (!m_busy) {
+    if (!resting()) {
         pressFeedback(t.location());
     }
 }
+
+bool MainMenuShop::resting() const { return m_busy || HubRules::tourRunning(); }
 
 void MainMenuShop::pressFeedback(Vec2 p)
 {
@@ -374,7 +376,7 @@ void MainMenuShop::pressFeedback(Vec2 p)
 
 void MainMenuShop::touchEnded(const engine::Touch& t)
 {
-    if (m_busy) {
+    if (resting()) {
         return;
     }
     const Vec2 p = t.location();
@@ -389,7 +391,7 @@ void MainMenuShop::touchEnded(const engine::Touch& t)
 
 void MainMenuShop::keyReleased(int code)
 {
-    if (GameFile::callFile()->getTutoreal() >= 0) {
+    if (HubRules::tourRunning()) {
         return;
     }
     const int state = m_hub->getMainMenuState();
@@ -439,9 +441,12 @@ engine::TableViewCell* MainMenuShop::cellAt(engine::TableView* table, std::size_
 
 void MainMenuShop::onCellTapped(engine::TableView* table, engine::TableViewCell* cell)
 {
+    if (HubRules::tourRunning()) {
+        return;
+    }
     const int index = static_cast<int>(cell->index());
     if (table == m_tablePackage) {
-        packageTouched(index);
+        packageTouched(cell);
     } else if (table == m_tableDummy) {
         dummyTouched(index);
     }
@@ -501,6 +506,11 @@ void MainMenuShop::cellPackage(engine::TableViewCell* cell, int k)
     }
     add(G::sprite(kSoldOut, {270, 340}, G::kCentre, GameFile::callFile()->getShopPackageSolout(k) != 0),
         kTagPackageSoldOut);
+}
+
+bool MainMenuShop::packageButtonHit(const engine::TableViewCell* cell, Vec2 world)
+{
+    return G::hits(cell->childWithTag(kTagPackageBtn), world);
 }
 
 void MainMenuShop::cellDummy(engine::TableViewCell* cell, int row)

@@ -141,6 +141,8 @@ private:
     void touchEnded(const engine::Touch& t);
     void keyReleased(int code);
     void pressFeedback(engine::Vec2 p);
+    /// The busy flag or the hub tour: the shop's own touches do nothing.
+    [[nodiscard]] bool resting() const;
 
     void cellPackage(engine::TableViewCell* cell, int k);
     void cellDummy(engine::TableViewCell* cell, int row);
@@ -148,7 +150,11 @@ private:
 
     // Purchases (MainMenuShopBuy.cpp).
     void teQELBox(engine::Vec2 p);
-    void packageTouched(int k);
+    /// A tap on package page `cell`: buys when it began in the buy area or
+    /// on the page's button.
+    void packageTouched(engine::TableViewCell* cell);
+    /// The screen point lies on the buy button of package page `cell`.
+    [[nodiscard]] static bool packageButtonHit(const engine::TableViewCell* cell, engine::Vec2 world);
     void dummyTouched(int row);
     void teEtcItemBox(engine::Vec2 p);
     void funcExchangeBox(engine::Vec2 p);

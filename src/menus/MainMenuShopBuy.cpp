@@ -10,6 +10,7 @@
 #include "text/MainMenuShopDate.hpp"
 
 #include "engine/Sprite.hpp"
+#include "engine/TableViewCell.hpp"
 
 using engine::Vec2;
 using G = MenuGraphics;
@@ -53,9 +54,12 @@ void MainMenuShop::teQELBox(Vec2 p)
     }
 }
 
-void MainMenuShop::packageTouched(int k)
+void MainMenuShop::packageTouched(engine::TableViewCell* cell)
 {
-    if (!ShopRules::inPackageBuyArea(m_touchBegan) || !ShopRules::isPackage(k)) {
+    const int k = static_cast<int>(cell->index());
+    // The buy area lies above the drawn button; the button answers as well.
+    const bool onBuy = ShopRules::inPackageBuyArea(m_touchBegan) || packageButtonHit(cell, m_touchBegan);
+    if (!onBuy || !ShopRules::isPackage(k)) {
         return;
     }
     if (GameFile::callFile()->getShopPackageSolout(k) != 0) {

@@ -6,6 +6,7 @@
 //   team moves and gifts
 #include "menus/MainMenuTroops.hpp"
 
+#include "menus/HubRules.hpp"
 #include "menus/MainUI.hpp"
 #include "menus/MenuGraphics.hpp"
 #include "menus/MyTableView.hpp"
@@ -132,7 +133,10 @@ bool MainMenuTroops::popupOpen() const
     return s == MainUIDate::MU_POPUP || s == MainUIDate::MU_POPUP_NEW;
 }
 
-bool MainMenuTroops::held() const { return m_inputLock || m_organizing.tableTouched(); }
+bool MainMenuTroops::held() const
+{
+    return HubRules::tourRunning() || m_inputLock || m_organizing.tableTouched();
+}
 
 bool MainMenuTroops::touchBegan(const engine::Touch& t)
 {
@@ -270,7 +274,7 @@ void MainMenuTroops::leave()
 
 void MainMenuTroops::keyReleased(int code)
 {
-    if (GameFile::callFile()->getTutoreal() > -1 || code != static_cast<int>(engine::KeyCode::Back)) {
+    if (HubRules::tourRunning() || code != static_cast<int>(engine::KeyCode::Back)) {
         return;
     }
     if (m_dormitory.interfaceHidden()) {
@@ -353,7 +357,7 @@ engine::TableViewCell* MainMenuTroops::cellAt(engine::TableView* table, std::siz
 
 void MainMenuTroops::onCellTapped(engine::TableView* table, engine::TableViewCell* cell)
 {
-    if (table != m_inventory.list() || popupOpen() || m_inputLock) {
+    if (table != m_inventory.list() || popupOpen() || m_inputLock || HubRules::tourRunning()) {
         return;
     }
     if (m_page == MainMenuTroopsDate::MS_ORGANIZING && m_listLayer->isVisible()) {

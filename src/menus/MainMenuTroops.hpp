@@ -100,7 +100,7 @@ private:
     void keyReleased(int code);
     /// The hub's popup is open: nothing here reacts.
     [[nodiscard]] bool popupOpen() const;
-    /// The input lock or a stat-table drag holds the touch.
+    /// The hub tour, the input lock or a stat-table drag holds the touch.
     [[nodiscard]] bool held() const;
 
     void teTeamButton(engine::Vec2 p);

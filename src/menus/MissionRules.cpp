@@ -170,12 +170,12 @@ bool MissionRules::complete(int tab, int row)
         return false;
     }
     const int g = goal(tab, row);
-    const int p = progress(tab, row);
-    const bool counter = tab == Date::MS_REPEAT || (tab == Date::MS_STAGE && !flagRow(row));
-    if (counter && g <= 0) {
-        return false; // a damaged goal would pay on every tap
+    // A goal below 1 (a counter or level base damaged in the save) would pay
+    // on every tap; the rows' own goals start at 1.
+    if (g < 1) {
+        return false;
     }
-    return p >= g;
+    return progress(tab, row) >= g;
 }
 
 MissionRules::Claim MissionRules::claim(int tab, int row)

@@ -38,7 +38,7 @@ public:
     [[nodiscard]] static int goal(int tab, int row);
     /// The progress value shown and tested; 0 outside the tab.
     [[nodiscard]] static int progress(int tab, int row);
-    /// Whether a tap pays. Counters with a goal of 0 or less never complete.
+    /// Whether a tap pays. A goal below 1 never completes.
     [[nodiscard]] static bool complete(int tab, int row);
     /// A tap on a row: records the payment, pays the reward and saves when
     /// complete.

@@ -4,6 +4,7 @@
 
 #include "engine/Touch.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 MyTableView::MyTableView(engine::TableViewDataSource* source, engine::Size viewSize)
@@ -20,7 +21,11 @@ void MyTableView::reloadKeepingOffset()
 {
     const engine::Vec2 at = offset();
     reload();
-    setOffset(at);
+    // Kept inside the new content: an offset caught mid-bounce, or one the
+    // content shrank under, would otherwise stay past the end for good.
+    const engine::Vec2 lo = minOffset();
+    const engine::Vec2 hi = maxOffset();
+    setOffset({std::clamp(at.x, lo.x, hi.x), std::clamp(at.y, lo.y, hi.y)});
 }
 
 MyTableView* MyTableView::create(engine::TableViewDataSource* source, engine::TableViewDelegate* delegate,

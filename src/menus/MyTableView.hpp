@@ -32,7 +32,8 @@ public:
     [[nodiscard]] static MyTableView* create(engine::TableViewDataSource* source, engine::TableViewDelegate* delegate,
                                              engine::Size viewSize, engine::ScrollView::Direction direction);
 
-    /// Reloads the cells and puts the list back where it was scrolled to.
+    /// Reloads the cells and puts the list back where it was scrolled to,
+    /// brought inside the content's bounds.
     void reloadKeepingOffset();
 
     void setTableState(TableState s) { m_tableState = s; }

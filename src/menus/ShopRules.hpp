@@ -129,7 +129,8 @@ public:
     /// Column 0..4 of the dummy list hit at x (list space), -1 between columns.
     [[nodiscard]] static int dummyColumn(float x);
     /// The buy area of a package page, tested with the screen point where the
-    /// touch began (above the button, as it always was).
+    /// touch began. It covers only the button's top edge and the space above
+    /// it; the shop counts the button's own rectangle as well.
     [[nodiscard]] static bool inPackageBuyArea(engine::Vec2 began);
 
     static constexpr float kPackageTableY = 67.0f;

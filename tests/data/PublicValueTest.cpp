@@ -124,6 +124,8 @@ TEST_F(Rules, EnhancementPrices)
     const Case cases[] = {
         {0, 1, 1000, 1, 1500},  {4, 1, 1000, 1, 1500},  {5, 1, 1000, 2, 3000},
         {9, 1, 1000, 2, 3000},  {10, 2, 2000, 3, 4500}, {25, 3, 3000, 6, 9000},
+        // Levels a damaged save may hold read as level 1: no negative price or need.
+        {-100, 1, 1000, 1, 1500}, {-1610612737, 1, 1000, 1, 1500}, {INT_MIN, 1, 1000, 1, 1500},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
@@ -133,6 +135,7 @@ TEST_F(Rules, EnhancementPrices)
         EXPECT_EQ(rules->getPlusEquipmentMoney(c.level), c.equipmentMoney);
     }
     EXPECT_EQ(rules->getPlusEquipmentMoney(INT_MAX), INT_MAX);
+    EXPECT_EQ(rules->getPlusDummyMoney(INT_MAX), INT_MAX);
 }
 
 } // namespace

@@ -6,8 +6,18 @@
 #include "data/StageInformation.hpp"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -397,6 +407,94 @@ TEST_F(SaveFile, ATemporaryFileLeftByAKillIsRemovedAndNeverRead)
     save->loadGame();
     EXPECT_EQ(save->getUserLv(), 1);
     EXPECT_FALSE(exists("RIVOREVIVA.tmp"));
+}
+
+TEST_F(SaveFile, TheImageLoadsFromBytesWithoutAnyFile)
+{
+    save->setUserLv(42);
+    const Bytes file = savetest::scramble(save->getSaveData(), GAME_SAVE_SECRET_KEY);
+    save->resetToDefaults();
+    const Bytes defaults = savetest::imageBytes(save->getSaveData());
+
+    EXPECT_FALSE(save->loadImage(file.data(), kSaveImageSize - 1));
+    EXPECT_FALSE(save->loadImage(nullptr, 0));
+    EXPECT_TRUE(savetest::imageBytes(save->getSaveData()) == defaults) << "a short one changes nothing";
+    EXPECT_TRUE(save->loadImage(file.data(), kSaveImageSize)) << "the padding is not needed";
+    EXPECT_EQ(save->getUserLv(), 42);
+    EXPECT_TRUE(std::filesystem::is_empty(dir)) << "no file read or written";
+}
+
+TEST_F(SaveFile, AFifoInTheSavesPlaceIsRefusedAtOnceAndKeptAside)
+{
+    ASSERT_EQ(::mkfifo(path().c_str(), 0600), 0);
+    // Should the load wait for a writer, this one comes after five seconds
+    // and lets it go on, so that the failure is a verdict, not a hang.
+    std::mutex m;
+    std::condition_variable cv;
+    bool loaded = false;
+    std::atomic<bool> rescued{false};
+    std::thread watchdog([&] {
+        std::unique_lock<std::mutex> lock(m);
+        if (!cv.wait_for(lock, std::chrono::seconds(5), [&] { return loaded; })) {
+            rescued = true;
+            const int fd = ::open(path().c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        }
+    });
+    save->loadGame();
+    {
+        std::lock_guard<std::mutex> lock(m);
+        loaded = true;
+    }
+    cv.notify_one();
+    watchdog.join();
+
+    EXPECT_FALSE(rescued) << "the load waited for a writer to the FIFO";
+    EXPECT_TRUE(logged("Not ReadSize! (" + path() + " is not a regular file)"));
+    EXPECT_TRUE(std::filesystem::is_fifo(path("RIVOREVIVA.bad"))) << "kept aside like any unreadable save";
+    EXPECT_TRUE(std::filesystem::is_regular_file(path()));
+    EXPECT_EQ(std::filesystem::file_size(path()), kSaveFileSize);
+}
+
+TEST_F(SaveFile, TheStartCheckTriesTheSavesOwnTemporaryFile)
+{
+    const std::string temp = path("RIVOREVIVA.tmp");
+    EXPECT_EQ(GameFile::saveProblem(dir), "");
+    EXPECT_FALSE(exists("RIVOREVIVA.tmp")) << "the probe leaves nothing behind";
+
+    writeBytes(temp, Bytes(10, 1)); // a save cut short: no problem, and gone
+    EXPECT_EQ(GameFile::saveProblem(dir), "");
+    EXPECT_FALSE(exists("RIVOREVIVA.tmp"));
+
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* reason;
+    };
+    const std::string elsewhere = path("elsewhere");
+    const Case cases[] = {
+        {"a folder", [&] { std::filesystem::create_directory(temp); }, "Is a directory"},
+        {"a link", [&] { std::filesystem::create_symlink(elsewhere, temp); }, "Too many levels of symbolic links"},
+        {"a FIFO", [&] { ::mkfifo(temp.c_str(), 0600); }, "No such device or address"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        EXPECT_EQ(GameFile::saveProblem(dir), "cannot create '" + temp + "': " + c.reason);
+        EXPECT_FALSE(save->saveGame()) << "the save fails on the very same name";
+        EXPECT_FALSE(std::filesystem::exists(elsewhere)) << "nothing is written through a link";
+        std::filesystem::remove(temp);
+    }
+    EXPECT_EQ(GameFile::saveProblem(dir.substr(0, dir.size() - 1)), "") << "the folder given without its slash";
+}
+
+TEST_F(SaveFile, AFolderWhereTheTemporaryFileGoesIsLoggedAndLeft)
+{
+    std::filesystem::create_directory(path("RIVOREVIVA.tmp"));
+    save->loadGame();
+    EXPECT_TRUE(logged("The folder " + path("RIVOREVIVA.tmp") + " is in the way: no save can be written"));
+    EXPECT_TRUE(std::filesystem::is_directory(path("RIVOREVIVA.tmp")));
 }
 
 } // namespace

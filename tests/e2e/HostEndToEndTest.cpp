@@ -140,6 +140,9 @@ TEST(HostEndToEnd, BadFoldersAndHugeScriptsAreRefusedBeforeTheGameStarts)
     { std::ofstream(file) << "x"; }
     const std::string farFrame = p.script("9223372036854775807 tap 1 2\n", "far.txt");
     const std::string pastLast = p.script("1000000001 back\n", "past.txt");
+    // A folder where the save writes its temporary file: every save would fail.
+    const std::string blocked = p.dir() + "/blocked";
+    std::filesystem::create_directories(blocked + "/RIVOREVIVA.tmp");
     struct Case {
         std::vector<std::string> args;
         std::string message;
@@ -147,6 +150,8 @@ TEST(HostEndToEnd, BadFoldersAndHugeScriptsAreRefusedBeforeTheGameStarts)
     std::vector<Case> cases = {
         {{"--save-dir", file}, "dunmare: cannot save in '" + file + "'"},
         {{"--save-dir", file + "/under"}, "dunmare: cannot save in '" + file + "/under'"},
+        {{"--save-dir", blocked},
+         "dunmare: cannot save in '" + blocked + "': cannot create '" + blocked + "/RIVOREVIVA.tmp': Is a directory"},
         {{"--script", farFrame}, "dunmare: " + farFrame + ":1: frame 9223372036854775807 is past the last frame"},
         {{"--script", pastLast}, "dunmare: " + pastLast + ":1: frame 1000000001 is past the last frame"},
     };

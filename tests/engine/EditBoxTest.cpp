@@ -76,6 +76,26 @@ TEST_F(EditBoxes, TapBeginsTypingAppendsAndTapElsewhereEnds)
     EXPECT_EQ(box->text(), "h");
 }
 
+TEST_F(EditBoxes, TouchesOffLeaveTheBoxAsItIs)
+{
+    box->setTouchEnabled(false);
+    host.tap({270, 480});
+    host.step();
+    EXPECT_FALSE(box->isEditing());
+    EXPECT_TRUE(rec.events.empty());
+
+    box->setTouchEnabled(true);
+    host.tap({270, 480});
+    host.step();
+    ASSERT_TRUE(box->isEditing());
+    box->setTouchEnabled(false);
+    host.tap({10, 10}); // a tap elsewhere no longer closes it
+    host.step();
+    EXPECT_TRUE(box->isEditing());
+    box->endEditing();
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"begin", "end"}));
+}
+
 TEST_F(EditBoxes, HostTextAndEnterReachOnlyTheFocusedBox)
 {
     // Before any box has focus, typing is lost and Enter is a key like any other.

@@ -292,3 +292,96 @@ TEST_F(Tables, CellsTheGameRemovesItselfAreForgottenAndAskedForAgain)
     table->reload();
     EXPECT_EQ(indices(*table), (Indices{0, 1, 2, 3}));
 }
+
+// A control drawn over a list switches the list's touches off when a touch
+// ends on it (a sort button over an inventory): the list must not stay pulled
+// past its end, and the release must not tap the cell under it.
+class TouchesTakenAway : public EngineTest {
+protected:
+    static constexpr Vec2 kButton{482, 658};
+    Source src;
+    TableView* table = nullptr;
+    int buttonReleases = 0;
+    void SetUp() override
+    {
+        src.count = 6;
+        src.size = {500, 200};
+        table = scene->addChild(TableView::make(&src, {530, 571}));
+        table->setPosition(5, 111);
+        table->setFillOrder(TableView::FillOrder::TopDown);
+        table->setDelegate(&src);
+        table->reload();
+        // Later arrival, same z: its listener hears each event before the table's.
+        Node* control = scene->addChild(Node::make());
+        TouchListener* l = control->addTouchListener();
+        l->began = [](const Touch&) { return true; };
+        l->ended = [this](const Touch& t) {
+            if ((t.location() - kButton).length() < 20) {
+                ++buttonReleases;
+                table->setTouchEnabled(false);
+            }
+        };
+    }
+};
+
+TEST_F(TouchesTakenAway, ADragReleasedOnTheControlSettlesInsideAndTapsNothing)
+{
+    struct Case {
+        bool bounce;
+        int framesToSettle; //!< after the release
+    };
+    for (const Case c : {Case{true, 9}, Case{false, 0}}) {
+        SCOPED_TRACE(c.bounce ? "bounce" : "clamp");
+        table->setBounce(c.bounce);
+        table->setTouchEnabled(true);
+        src.tapped.clear();
+        ASSERT_EQ(table->minOffset(), Vec2(0, -629));
+        ASSERT_EQ(table->maxOffset(), Vec2(0, 0));
+        table->setOffset({0, -100});
+        host.drag({482, 300}, kButton, 6); // 358 points up, 258 past the end
+        host.step();
+        EXPECT_EQ(table->trackedTouches(), 0);
+        if (c.bounce) {
+            EXPECT_GT(table->offset().y, 0.0f) << "released past the end, on its way back";
+            EXPECT_TRUE(table->isMoving());
+        }
+        host.step(c.framesToSettle);
+        EXPECT_EQ(table->offset(), Vec2(0, 0));
+        EXPECT_FALSE(table->isMoving());
+        EXPECT_TRUE(src.tapped.empty());
+    }
+    EXPECT_EQ(buttonReleases, 2);
+}
+
+TEST_F(TouchesTakenAway, ATapReleasedOnTheControlTapsNothing)
+{
+    table->setOffset({0, -100});
+    host.tap(kButton); // over row 0
+    host.step();
+    EXPECT_EQ(buttonReleases, 1);
+    EXPECT_TRUE(src.tapped.empty());
+    EXPECT_EQ(table->offset(), Vec2(0, -100));
+    table->setTouchEnabled(true);
+    host.tap({250, 582}); // beside the control: an ordinary tap
+    host.step();
+    EXPECT_EQ(src.tapped.size(), 1u);
+}
+
+TEST_F(TouchesTakenAway, TouchesOffMidDragEndTheDragThere)
+{
+    table->setOffset({0, -10});
+    host.touchDown({250, 300});
+    host.step();
+    host.touchMove({250, 340});
+    host.step();
+    EXPECT_EQ(table->offset(), Vec2(0, 30));
+    table->setTouchEnabled(false); // the finger is still down
+    table->setTouchEnabled(true);  // on again under the same finger: still no drag
+    host.touchMove({250, 380});
+    host.step(9);
+    EXPECT_EQ(table->offset(), Vec2(0, 0)) << "back inside, the later move ignored";
+    host.touchUp({250, 380});
+    host.step(30);
+    EXPECT_EQ(table->offset(), Vec2(0, 0)) << "no flick at the release";
+    EXPECT_TRUE(src.tapped.empty());
+}

@@ -1,23 +1,20 @@
-// Any bytes as the save file: the load never crashes, and every accessor
-// that takes a stored value as an index stays in range.
+// Any bytes as the save file's contents: the load never crashes, and every
+// accessor that takes a stored value as an index stays in range. The bytes go
+// straight to the image (GameFile::loadImage): the file's reading, moving
+// aside and rewriting (two syncs a save) depend on no content, and cost the
+// fuzzer most of its runs.
 
 #include "FuzzSupport.hpp"
 
 #include "data/DummyInfo.hpp"
 #include "data/GameFile.hpp"
-#include "engine/Files.hpp"
-
-#include <filesystem>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     fuzz::quietLog();
-    const std::string& dir = fuzz::scratchDir();
-    engine::Files::setWritablePath(dir);
-    fuzz::writeFile(dir + GAME_NAME, data, size);
     GameFile* save = GameFile::callFile();
     save->resetToDefaults();
-    save->loadGame();
+    static_cast<void>(save->loadImage(data, size));
 
     long sum = save->getTeamCnt() + save->getDummyOrder() + save->getTutoreal();
     for (int id = 0; id < 30; ++id) {
@@ -36,9 +33,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         sum += save->getProcureTeamIdx(k) + save->getProcureNowCnt(k) + save->getBettleGiftKind(k, 0);
     }
     static_cast<void>(sum);
-    std::error_code ec;
-    for (const char* kept : {".bad", ".bad.1", ".bad.2", ".bad.3", ".bad.4"}) {
-        std::filesystem::remove(dir + GAME_NAME + kept, ec);
-    }
     return 0;
 }

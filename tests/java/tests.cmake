@@ -35,7 +35,14 @@ if(DUNMARE_SANITIZE)
   # The JVM is not built with the sanitizers, so their runtime has to come
   # first in the process; the JVM also takes SIGSEGV for its own null checks
   # and keeps its memory to the end, which ASan must not treat as faults.
-  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libasan.so
+  # Clang's shared runtime carries its UBSan handlers as well (a sanitized
+  # shared library of clang's leaves them to the process).
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    set(_asan_name libclang_rt.asan-${CMAKE_SYSTEM_PROCESSOR}.so)
+  else()
+    set(_asan_name libasan.so)
+  endif()
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${_asan_name}
                   OUTPUT_VARIABLE _asan_runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
   if(NOT EXISTS "${_asan_runtime}")
     message(FATAL_ERROR "The ASan runtime (${_asan_runtime}) is needed to run the Java test in a sanitizer build")

@@ -58,12 +58,39 @@ TEST(FactoryRules, AircraftPricesSaturateAndLevelsNeverWrap)
     EXPECT_EQ(R::airPrice(INT_MAX), INT_MAX);
     EXPECT_TRUE(R::airCanUpgrade(INT_MAX - 1));
     EXPECT_FALSE(R::airCanUpgrade(INT_MAX));
-    // Levels a hand-edited save may hold: a valid stat, never a gain of money.
-    for (int level : {0, -1, -799, INT_MIN}) {
+    // Levels a hand-edited save may hold read as level 1: attack +1 for 550.
+    for (int level : {0, -1, -100, -799, -1610612737, INT_MIN}) {
         SCOPED_TRACE(level);
-        EXPECT_GE(R::airSelect(level), 0);
-        EXPECT_LT(R::airSelect(level), R::kAirStats);
-        EXPECT_GE(R::airPrice(level), 0);
+        EXPECT_EQ(R::airSelect(level), R::kAirAttack);
+        EXPECT_EQ(R::airStep(level), 1.0f);
+        EXPECT_EQ(R::airPrice(level), 550);
+    }
+}
+
+TEST(FactoryRules, DamagedLevelsArePricedAsLevelOne)
+{
+    for (int level : {0, -100, -1610612737, INT_MIN}) {
+        SCOPED_TRACE(level);
+        DummyInfo d = SaveData::freshDummyInfo();
+        d.level = level;
+        d.copies = 5;
+        const R::Check c = R::dummyPlusCheck(d, false, 1000);
+        EXPECT_EQ(c.refusal, Refusal::None);
+        EXPECT_EQ(c.need, 1);
+        EXPECT_EQ(c.cost, 1000);
+        const float none[kDummyStatCount] = {};
+        const DummyInfo after = R::dummyEnhanced(d, none);
+        EXPECT_EQ(after.copies, 4) << "copies are paid, never gained";
+        EXPECT_EQ(after.level, level + 1);
+
+        EquipmentInfo e = SaveData::freshEquipmentInfo();
+        e.level = level;
+        e.copies = 5;
+        const R::Check ce = R::equipmentPlusCheck(e, 1500);
+        EXPECT_EQ(ce.refusal, Refusal::None);
+        EXPECT_EQ(ce.need, 1);
+        EXPECT_EQ(ce.cost, 1500);
+        EXPECT_EQ(R::equipmentEnhanced(e, 0).copies, 4);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "menus/FactoryRules.hpp"
 #include "menus/MainMenuFactory.hpp"
 
+#include "data/AirInfo.hpp"
 #include "data/DummyInfo.hpp"
 #include "data/EquipmentInfo.hpp"
 #include "data/QuestRepeatChk.hpp"
@@ -18,6 +19,7 @@
 #include "engine/Sprite.hpp"
 #include "engine/TableViewCell.hpp"
 
+#include <climits>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -312,6 +314,49 @@ TEST_F(Factory, ResetShowsTheUncappedPreviewAndCapsTheRecord)
     EXPECT_FALSE(factory()->confirmPending());
 }
 
+TEST_F(Factory, DamagedLevelsPayAsLevelOneAndNeverPayOut)
+{
+    // Levels a damaged save may hold; the sanitizer build also checks that
+    // paying never negates a price it cannot.
+    for (const int level : {-100, -1610612737, INT_MIN}) {
+        SCOPED_TRACE(level);
+        DummyInfo d = save().getDummyInfo(kReady);
+        d.level = level;
+        d.copies = 10;
+        save().setDummyInfo(kReady, d);
+        EquipmentInfo e = save().getEquipmentInfo(7);
+        e.level = level;
+        e.copies = 5;
+        save().setEquipmentInfo(7, e);
+        AirInfo air = save().getAirInfo();
+        air.level = level;
+        save().setAirInfo(air);
+        setMoney(100000);
+
+        page(2);
+        tapCell(0, 0);
+        EXPECT_TRUE(showsPart("지불금액 : 1,000"));
+        yes();
+        EXPECT_EQ(save().getMoney(), 99000);
+        EXPECT_EQ(save().getDummyInfo(kReady).copies, 9);
+        EXPECT_EQ(save().getDummyInfo(kReady).level, level + 1);
+
+        page(1);
+        tapCell(0, 0);
+        yes();
+        EXPECT_EQ(save().getMoney(), 97500);
+        EXPECT_EQ(save().getEquipmentInfo(7).copies, 4);
+        EXPECT_EQ(save().getEquipmentInfo(7).level, level + 1);
+
+        tapSlot(0);
+        EXPECT_EQ(factory()->priceLabel()->string(), "550");
+        tap(menutest::centreOf(factory()->upgradeButton()));
+        EXPECT_EQ(save().getMoney(), 96950);
+        EXPECT_EQ(save().getAirInfo().level, level + 1);
+        host->runFor(2.0); // toasts gone
+    }
+}
+
 TEST_F(Factory, EquipmentOfTheOddHalfRaisesItsSecondStat)
 {
     setMoney(1500);
@@ -404,6 +449,76 @@ TEST_F(Factory, SortListOpensChoosesAndCloses)
     }
     EXPECT_EQ(f->sortList().button(10)->position(), sortButton);
     EXPECT_FALSE(f->animLock());
+}
+
+// Thirty dummies, each one enhancement away (copies and money to spare) and
+// resettable: six rows, a list that scrolls over [-629, 0], and any slot
+// tapped by mistake would open a confirmation.
+class FactoryFullInventory : public Factory {
+protected:
+    void prepareSave(GameFile& s) override
+    {
+        Factory::prepareSave(s);
+        s.setProcureTeamIdx(0, -1);
+        for (int id = 0; id < 30; ++id) {
+            DummyInfo d = StageInformation::makeTemplate(id, 0);
+            d.level = 1;
+            d.copies = 99;
+            d.type = 0;
+            s.setDummyInfo(id, d);
+            s.setDummyInven(id, id);
+        }
+        s.setItemCnt(FactoryRules::kResetItem, 9);
+        s.addMoney(10000000);
+    }
+};
+
+TEST_F(FactoryFullInventory, ADragEndingOnTheSortButtonLeavesTheListInsideItsContent)
+{
+    for (const int p : {2, 3}) {
+        SCOPED_TRACE(p);
+        page(p);
+        MainMenuFactory* f = factory();
+        MyTableView* list = f->dummyList();
+        ASSERT_EQ(list->minOffset().y, -629.0f);
+        ASSERT_EQ(list->maxOffset().y, 0.0f);
+        list->setOffset({0, -100});
+        // 358 points up from row 1 to the sort button: 50 arm the drag, the
+        // rest pull the list 198 past its end, and the release opens the list.
+        host->drag({482, 300}, FactorySortList::kHome, 6);
+        host->step();
+        ASSERT_TRUE(f->sortListOpen());
+        EXPECT_FALSE(f->confirmPending()) << "the release tapped no slot";
+        EXPECT_EQ(state(), MainUIDate::MU_FACTORY);
+        host->runFor(0.3);
+        EXPECT_EQ(list->offset().y, 0.0f) << "back at its end";
+
+        tap({482, 658 - 44 * 10}); // order 10 chosen: the list keeps where it is
+        EXPECT_EQ(save().getDummyOrder(), 10);
+        EXPECT_EQ(list->offset().y, 0.0f);
+        host->runFor(0.3);
+
+        // Scrolled part way, a tap on the button opens and a choice closes
+        // the list without moving it.
+        list->setOffset({0, -331});
+        tap(FactorySortList::kHome);
+        host->runFor(0.3);
+        tap({482, 658 - 44 * 9});
+        EXPECT_EQ(list->offset().y, -331.0f);
+        EXPECT_FALSE(f->confirmPending());
+        host->runFor(0.3);
+
+        // A short move (not yet a drag) ending on the button taps no slot either.
+        host->drag({482, 628}, FactorySortList::kHome, 2);
+        host->step();
+        EXPECT_TRUE(f->sortListOpen());
+        EXPECT_FALSE(f->confirmPending());
+        EXPECT_EQ(state(), MainUIDate::MU_FACTORY);
+        host->runFor(0.3);
+        tap({100, 300}); // closes it again
+        host->runFor(0.3);
+        ASSERT_FALSE(f->sortListOpen());
+    }
 }
 
 TEST_F(Factory, SortListClosedByAPageSwitchStaysHidden)

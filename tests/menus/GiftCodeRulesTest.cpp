@@ -41,7 +41,7 @@ Balances gained(const Balances& before, const Balances& after)
 std::string codeA(int i) { return MainMenuOptionDate::getCode(i); }
 std::string codeB(int i) { return MainMenuOptionDate::getTop20Code(i); }
 
-TEST(GiftCodeTyping, TheBoxKeepsNineBytesOfWholeCharactersWithoutLineBreaks)
+TEST(GiftCodeTyping, TheBoxKeepsNineBytesWithoutLineBreaksCutBetweenCharacters)
 {
     struct Case {
         const char* typed;
@@ -55,8 +55,9 @@ TEST(GiftCodeTyping, TheBoxKeepsNineBytesOfWholeCharactersWithoutLineBreaks)
         {"가나다라", "가나다"},                    // three Hangul characters fill nine bytes
         {"ABCDEFG가", "ABCDEFG"},                 // never half a character
         {"AB\xEA\xB0\n\x80", "AB가"},             // a break typed inside a character joins it again
-        {"AB\xEA\xB0", "AB"},                     // a cut sequence is no character
-        {"\x80Z", "Z"},
+        {"AB\xEA\xB0", "AB\xEA\xB0"},             // malformed bytes stay, one byte each
+        {"\x80Z", "\x80Z"},
+        {"\xFF\xFEV9FPU9NGI", "\xFF\xFEV9FPU9N"},  // and count toward the nine
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -97,6 +98,8 @@ TEST_F(GiftCodes, EveryAnswerOfOkInTurn)
         {codeA(300), "", true, false, none},                 // taken, granting nothing
         {"va2fvlnsz", kWrongCode, false, false, none},       // lower case of code 4
         {"ZZZZZZZZZ", kWrongCode, false, false, none},
+        {"\xFF\xFE" + codeA(4), kWrongCode, false, false, none}, // typed bytes are compared as they are
+        {codeA(4).substr(0, 8) + "\xFF", kWrongCode, false, false, none},
         {codeA(4), MainMenuOptionText::getLineMsg1(4), true, false, {2000, 0, 0, 20, 20, 0}},
         {codeA(383), kWrongCode, false, false, none},        // eighteen characters: never typable
     };

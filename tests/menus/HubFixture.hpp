@@ -29,6 +29,13 @@
 
 namespace menutest {
 
+/// The middle of a node's box on the screen (where a tap on it lands).
+inline engine::Vec2 centreOf(const engine::Node* n)
+{
+    const engine::Rect r = n->nodeToWorldTransform().applyBounds({0, 0, n->contentSize().width, n->contentSize().height});
+    return {r.origin.x + r.size.width * 0.5f, r.origin.y + r.size.height * 0.5f};
+}
+
 /// Runs one scene holding a new hub.
 class HubApp : public engine::Application {
 public:

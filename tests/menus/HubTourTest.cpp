@@ -4,15 +4,27 @@
 
 #include "HubFixture.hpp"
 
+#include "menus/FactoryRules.hpp"
 #include "menus/HubTour.hpp"
 #include "menus/MainMenuFactory.hpp"
 #include "menus/MainMenuMission.hpp"
+#include "menus/MainMenuOption.hpp"
 #include "menus/MainMenuShop.hpp"
 #include "menus/MainMenuTroops.hpp"
 
+#include "data/SaveData.hpp"
+#include "text/MainMenuOptionDate.hpp"
+
 #include "engine/Audio.hpp"
+#include "engine/EditBox.hpp"
 #include "engine/Label.hpp"
 
+#include <cctype>
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -237,6 +249,182 @@ TEST_F(TourWithReviewsDue, TheTourWaitsForThePopupAndTheNextLobbyKeepsItsOwn)
     tapRow(1);
     EXPECT_TRUE(lobby()->teamSelectShown());
 }
+
+// Every control of every screen the tour shows, tapped on a line of the tour
+// that shows that screen: the touch moves the text on and does nothing else.
+// The save is rich enough that each control would act on a live screen (buy,
+// upgrade, claim, switch, ask the Java side, open a page or a popup).
+struct TourControl {
+    const char* name;
+    int line; //!< the tour line on display when the control is tapped
+    std::function<Vec2(MainUI*)> at;
+};
+
+using menutest::centreOf;
+
+void PrintTo(const TourControl& c, std::ostream* os) { *os << c.name << " on line " << c.line; }
+
+/// Lines that show each screen and whose touch switches nothing: lobby 0..2
+/// (its stage page) and 4..5 (procurement), troops 7, factory 9..12, shop
+/// 14, missions 16, options 18..20.
+constexpr int kLobbyLine = 0;
+constexpr int kProcureLine = 4;
+constexpr int kTroopsLine = 7;
+constexpr int kFactoryLine = 9;
+constexpr int kShopLine = 14;
+constexpr int kMissionLine = 16;
+constexpr int kOptionLine = 18;
+
+Vec2 fixed(Vec2 p, MainUI*) { return p; }
+Vec2 missionRow(int r, MainUI*) { return {270.0f, 682.0f - 77.0f * static_cast<float>(r) - 38.5f}; }
+
+const TourControl kTourControls[] = {
+    {"lobby defence normal", kLobbyLine, [](MainUI* h) { return centreOf(h->bettle()->subMenuButton(0, 0)); }},
+    {"lobby defence emergency", kLobbyLine, [](MainUI* h) { return centreOf(h->bettle()->subMenuButton(0, 1)); }},
+    {"lobby defence nucleus", 1, [](MainUI* h) { return centreOf(h->bettle()->subMenuButton(0, 2)); }},
+    {"lobby stage row 1", 2, [](MainUI* h) { return fixed({270, 538}, h); }},
+    {"lobby stage row 2", kLobbyLine, [](MainUI* h) { return fixed({270, 442}, h); }},
+    {"hub attack slot", kLobbyLine, [](MainUI* h) { return fixed(MainUI::slotPoint(1) + Vec2{51, 32}, h); }},
+    {"hub procurement slot", 1, [](MainUI* h) { return fixed(MainUI::slotPoint(3) + Vec2{51, 32}, h); }},
+    {"hub shop box", kLobbyLine, [](MainUI* h) { return fixed({315, 53}, h); }},
+    {"procurement start", kProcureLine, [](MainUI* h) { return centreOf(h->bettle()->procureButton()); }},
+    {"procurement refresh", kProcureLine, [](MainUI* h) { return centreOf(h->bettle()->refreshButton()); }},
+    {"procurement team list", 5, [](MainUI* h) { return centreOf(h->bettle()->procureTeamList()); }},
+    {"procurement warehouse 2", kProcureLine, [](MainUI* h) { return centreOf(h->bettle()->subMenuButton(3, 1)); }},
+    {"procurement warehouse 3", 5, [](MainUI* h) { return centreOf(h->bettle()->subMenuButton(3, 2)); }},
+    {"troops team 2", kTroopsLine, [](MainUI* h) { return centreOf(h->troops()->organizing().button(1)); }},
+    {"troops locked team 5", kTroopsLine, [](MainUI* h) { return centreOf(h->troops()->organizing().button(4)); }},
+    {"troops member 1", kTroopsLine, [](MainUI* h) { return centreOf(h->troops()->organizing().memberBox(0)); }},
+    {"troops member 2", kTroopsLine, [](MainUI* h) { return centreOf(h->troops()->organizing().memberBox(1)); }},
+    {"troops stat table", kTroopsLine, [](MainUI* h) { return centreOf(h->troops()->organizing().statTable(0)); }},
+    {"factory upgrade", kFactoryLine, [](MainUI* h) { return centreOf(h->factory()->upgradeButton()); }},
+    {"factory upgrade again", 12, [](MainUI* h) { return centreOf(h->factory()->upgradeButton()); }},
+    {"hub key shortcut", 11, [](MainUI* h) { return fixed({272, 928}, h); }},
+    {"hub Qel shortcut", kFactoryLine, [](MainUI* h) { return fixed({164, 832}, h); }},
+    {"hub money shortcut", kFactoryLine, [](MainUI* h) { return fixed({480, 850}, h); }},
+    {"shop package button", kShopLine, [](MainUI* h) { return fixed({270, 137}, h); }},
+    {"shop package buy area", kShopLine, [](MainUI* h) { return fixed({270, 200}, h); }},
+    {"mission row 1", kMissionLine, [](MainUI* h) { return missionRow(0, h); }},
+    {"mission row 4", kMissionLine, [](MainUI* h) { return missionRow(3, h); }},
+    {"option sound", kOptionLine, [](MainUI* h) { return centreOf(h->option()->button(MainMenuOption::BtnSound)); }},
+    {"option vibration", kOptionLine,
+     [](MainUI* h) { return centreOf(h->option()->button(MainMenuOption::BtnVibrate)); }},
+    {"option community", 19, [](MainUI* h) { return centreOf(h->option()->button(MainMenuOption::BtnCafe)); }},
+    {"option backup", kOptionLine, [](MainUI* h) { return centreOf(h->option()->button(MainMenuOption::BtnSave)); }},
+    {"option help", 20, [](MainUI* h) { return centreOf(h->option()->button(MainMenuOption::BtnHelp)); }},
+    {"option ranking", kOptionLine, [](MainUI* h) { return centreOf(h->option()->button(MainMenuOption::BtnRank)); }},
+    {"option gift OK", kOptionLine, [](MainUI* h) { return centreOf(h->option()->giftOkButton()); }},
+    {"option gift field", kOptionLine, [](MainUI* h) { return centreOf(h->option()->giftField()); }},
+    {"option help back", kOptionLine, [](MainUI* h) { return centreOf(h->option()->helpBackButton()); }},
+};
+
+/// The menu on display on a line of the tour.
+int menuOnLine(int line)
+{
+    if (line <= 6) {
+        return MainUIDate::MU_BATTLE;
+    }
+    if (line <= 8) {
+        return MainUIDate::MU_TROOPS;
+    }
+    if (line <= 13) {
+        return MainUIDate::MU_FACTORY;
+    }
+    if (line <= 15) {
+        return MainUIDate::MU_SHOP;
+    }
+    return line <= 17 ? MainUIDate::MU_MISSION : MainUIDate::MU_OPTION;
+}
+
+class TourControls : public TourPending, public ::testing::WithParamInterface<TourControl> {
+protected:
+    void prepareSave(GameFile& s) override
+    {
+        TourPending::prepareSave(s);
+        s.setQel(1000000);
+        s.addMoney(10000000);
+        s.setNowKey(s.getMaxKey());
+        s.setTeamCnt(4);
+        s.setItemCnt(FactoryRules::kResetItem, 5);
+        s.setGiftCode(0, false);
+        s.saveGame();
+    }
+    [[nodiscard]] std::vector<std::uint8_t> image() const
+    {
+        const auto* p = reinterpret_cast<const std::uint8_t*>(&save().getSaveData());
+        return {p, p + sizeof(SaveData)};
+    }
+    [[nodiscard]] std::string file() const
+    {
+        std::ifstream in(save().savePath(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    [[nodiscard]] bool toastUp() const
+    {
+        const auto toast = [](const engine::Node& n) { return n.localZOrder() == 11 && n.parent() != nullptr; };
+        return host->find(toast) != nullptr;
+    }
+};
+
+TEST_P(TourControls, ATapOnlyMovesTheTourOn)
+{
+    const TourControl& c = GetParam();
+    while (hub()->tutoStep() < c.line) {
+        tap(kNeutral);
+    }
+    ASSERT_EQ(hub()->tutoStep(), c.line);
+    ASSERT_EQ(state(), menuOnLine(c.line));
+    host->runFor(1.2); // the guide and any list or page settled
+    if (MainUIDate::MU_OPTION == state()) {
+        hub()->option()->giftField()->setText(MainMenuOptionDate::getCode(0)); // an unused code typed in
+    }
+    const std::vector<std::uint8_t> memory = image();
+    const std::string stored = file();
+    engine::Audio::shared().clearRecord();
+
+    tap(c.at(hub()));
+    host->step(3);
+
+    EXPECT_EQ(hub()->tutoStep(), c.line + 1) << "the tour's own step";
+    EXPECT_EQ(state(), menuOnLine(c.line)) << "no popup, no lock, no other menu";
+    EXPECT_TRUE(image() == memory) << "the save in memory changed";
+    EXPECT_TRUE(file() == stored) << "the save file changed";
+    EXPECT_EQ(sJniRet.oneIn.load(), 0) << "a request to the Java side";
+    EXPECT_TRUE(effects().empty()) << effects().front();
+    EXPECT_FALSE(toastUp());
+    EXPECT_EQ(engine::EditBox::focused(), nullptr);
+    if (MainMenuBettle* l = lobby()) {
+        EXPECT_FALSE(l->flyOutOpen());
+        EXPECT_FALSE(l->teamSelectShown());
+        EXPECT_EQ(l->mode(), c.line < 4 ? 0 : 3);
+        EXPECT_EQ(l->subMode(), 0);
+    }
+    if (MainMenuTroops* t = hub()->troops()) {
+        EXPECT_EQ(t->currentTeam(), 0);
+        EXPECT_TRUE(t->teamLayer()->isVisible());
+    }
+    if (MainMenuShop* shop = hub()->shop()) {
+        EXPECT_EQ(shop->page(), 0);
+    }
+    if (MainMenuOption* o = hub()->option()) {
+        EXPECT_TRUE(o->mainView()->isVisible());
+        EXPECT_FALSE(o->helpView()->isVisible());
+    }
+    if (MainMenuFactory* f = hub()->factory()) {
+        EXPECT_EQ(f->upgradeButton()->scale(), 1.0f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShownScreen, TourControls, ::testing::ValuesIn(kTourControls),
+                         [](const ::testing::TestParamInfo<TourControl>& info) {
+                             std::string name;
+                             for (const char* ch = info.param.name; *ch != '\0'; ++ch) {
+                                 if (std::isalnum(static_cast<unsigned char>(*ch)) != 0) {
+                                     name += *ch;
+                                 }
+                             }
+                             return name;
+                         });
 
 TEST(HubTourLines, EveryLanguageShowsTheLinesInOrder)
 {

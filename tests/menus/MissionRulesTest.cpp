@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -159,31 +160,50 @@ TEST_F(Missions, RepeatRowsSubtractTheirGoalAndRewardsAreNoSpending)
     EXPECT_EQ(MissionRules::progress(kRepeat, 1), 9000);
 }
 
-TEST_F(Missions, AGoalOfZeroOrLessNeverCompletes)
+TEST_F(Missions, AGoalBelowOneNeverCompletes)
 {
+    // Goals a damaged save may hold. For the level rows the stored value is
+    // the base (the goal is base + 9) and the progress is the level itself.
     struct Case {
         int tab, row;
-        int goal, progress;
+        int stored, progress;
     };
     const Case cases[] = {
-        {kRepeat, 0, 0, 0}, {kRepeat, 1, 0, 500}, {kRepeat, 9, -5, 0}, {kStage, 6, 0, 0},
-        {kStage, 14, -1, 3}, {kStage, 15, 0, 2000},
+        {kRepeat, 0, 0, 0},       {kRepeat, 1, 0, 500},        {kRepeat, 9, -5, 0},       {kStage, 6, 0, 0},
+        {kStage, 14, -1, 3},      {kStage, 15, 0, 2000},       {kNormal, 3, -1000, 1},    {kNormal, 4, -1000, 1},
+        {kNormal, 3, -9, 1},      {kNormal, 4, INT_MIN, 1},    {kNormal, 3, INT_MIN, 1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "tab " << c.tab << " row " << c.row << " goal " << c.goal);
+        SCOPED_TRACE(testing::Message() << "tab " << c.tab << " row " << c.row << " stored " << c.stored);
         static const int kWord[10] = {0, 2, 4, 6, 8, 9, 10, 11, 12, 13};
+        int goal = c.stored;
         if (c.tab == kRepeat) {
-            setRepeat(kWord[c.row], c.goal, c.progress);
+            setRepeat(kWord[c.row], c.stored, c.progress);
+        } else if (c.tab == kStage) {
+            setStageCounter(c.row - 6, c.stored, c.progress);
         } else {
-            setStageCounter(c.row - 6, c.goal, c.progress);
+            QuestNomalChk q = save->getQuestNomalChk();
+            q.goalLevel[c.row - 3] = c.stored;
+            save->setQuestNomalChk(q);
+            save->setUserLv(c.progress);
+            AirInfo air = save->getAirInfo();
+            air.level = c.progress;
+            save->setAirInfo(air);
+            goal = c.stored + 9;
         }
-        EXPECT_EQ(MissionRules::goal(c.tab, c.row), c.goal);
+        EXPECT_EQ(MissionRules::goal(c.tab, c.row), goal);
         EXPECT_FALSE(MissionRules::complete(c.tab, c.row));
         const int qel = save->getQel();
         const int money = save->getMoney();
-        EXPECT_EQ(MissionRules::claim(c.tab, c.row), Claim::Refused);
+        for (int tap = 0; tap < 20; ++tap) {
+            EXPECT_EQ(MissionRules::claim(c.tab, c.row), Claim::Refused);
+        }
         EXPECT_EQ(MissionRules::progress(c.tab, c.row), c.progress);
+        EXPECT_EQ(MissionRules::goal(c.tab, c.row), goal);
         EXPECT_EQ(save->getQel() + save->getMoney(), qel + money);
+        for (int item = 8; item <= 11; ++item) {
+            EXPECT_EQ(save->getItemCnt(item), 0) << item;
+        }
     }
 }
 

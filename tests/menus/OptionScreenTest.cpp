@@ -211,6 +211,16 @@ TEST_F(OptionScreen, TypedCodeIsCleanedAndRedeemedThroughTheBox)
     EXPECT_EQ(option()->giftField()->text(), "");
     EXPECT_TRUE(toastShown(MainMenuOptionText::getLineMsg1(4)));
 
+    // Bytes that are no character stay in the box: never a code.
+    const std::string code5 = MainMenuOptionDate::getCode(5);
+    type("\xFF\xFE" + code5);
+    EXPECT_EQ(option()->giftField()->text(), "\xFF\xFE" + code5.substr(0, 7));
+    tap(kOk);
+    EXPECT_TRUE(toastShown(MainMenuOptionText::getLineMsg(35)));
+    EXPECT_EQ(save().getGiftCode(5), 0);
+    EXPECT_EQ(save().getQel(), qel + 2000);
+    option()->giftField()->setText(""); // a wrong code stays in the box
+
     // Return ends typing; its line break never stays in the box.
     type("ABC");
     host->keyPress(engine::KeyCode::Enter);

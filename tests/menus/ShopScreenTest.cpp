@@ -97,7 +97,7 @@ protected:
 
     static constexpr Vec2 kArrowUp{68 + 257, 260 + 208};
     static constexpr Vec2 kPackageBuy{270, 200}; //!< inside the buy area above the button
-    static constexpr Vec2 kPackageButton{270, 137};
+    static constexpr Vec2 kPackageButton{270, 137}; //!< the drawn button's centre
 
     int qel = 0;
     int teams = 3;
@@ -288,14 +288,46 @@ TEST_F(ShopScreen, SoldOutLimitedPackPostsNothing)
     EXPECT_EQ(state(), MainUIDate::MU_SHOP);
 }
 
-TEST_F(ShopScreen, PackageBoughtFromItsBuyAreaOnly)
+TEST_F(ShopScreen, PackageBoughtFromItsButtonOrTheAreaAboveIt)
+{
+    // The drawn button (150 x 56 around (270, 137)) and the area above it
+    // (200..350 x 157..247) both buy; the page around them does not.
+    struct Case {
+        const char* what;
+        Vec2 at;
+        bool buys;
+    } cases[] = {
+        {"button centre", kPackageButton, true},
+        {"button, lower left", {200, 112}, true},
+        {"button, right end", {343, 137}, true},
+        {"area above the button", kPackageBuy, true},
+        {"area, top right", {349, 246}, true},
+        {"below the button", {270, 105}, false},
+        {"left of the button", {190, 137}, false},
+        {"above the area", {270, 250}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tap(c.at);
+        if (!c.buys) {
+            EXPECT_EQ(sJniRet.appState.load(), -1);
+            EXPECT_EQ(state(), MainUIDate::MU_SHOP);
+            continue;
+        }
+        EXPECT_EQ(sJniRet.cashIdx.load(), 0);
+        EXPECT_EQ(state(), MainUIDate::MU_LOCK);
+        answer(0); // declined: the page stays on sale for the next case
+        host->step();
+        pressPopup(kPopupOk);
+        EXPECT_EQ(state(), MainUIDate::MU_SHOP);
+        EXPECT_EQ(sJniRet.appState.load(), -1);
+    }
+}
+
+TEST_F(ShopScreen, PackageBoughtOnceThenSoldOut)
 {
     const int money = save().getMoney();
-    tap(kPackageButton); // the button itself lies below the buy area
-    EXPECT_EQ(sJniRet.appState.load(), -1);
-    EXPECT_EQ(state(), MainUIDate::MU_SHOP);
-
-    tap(kPackageBuy);
+    tap(kPackageButton);
     EXPECT_EQ(sJniRet.cashIdx.load(), 0);
     EXPECT_EQ(state(), MainUIDate::MU_LOCK);
     EXPECT_FALSE(shop()->packageTable()->isTouchEnabled());
@@ -310,9 +342,11 @@ TEST_F(ShopScreen, PackageBoughtFromItsBuyAreaOnly)
     EXPECT_TRUE(shop()->packageTable()->isTouchEnabled());
     EXPECT_EQ(state(), MainUIDate::MU_SHOP);
 
-    tap(kPackageBuy); // sold out: ignored
-    EXPECT_EQ(sJniRet.appState.load(), -1);
-    EXPECT_EQ(state(), MainUIDate::MU_SHOP);
+    for (const Vec2 at : {kPackageButton, kPackageBuy}) { // sold out: ignored
+        tap(at);
+        EXPECT_EQ(sJniRet.appState.load(), -1);
+        EXPECT_EQ(state(), MainUIDate::MU_SHOP);
+    }
 }
 
 TEST_F(ShopScreen, FailedPackageGrantsNothingAndFreesTheList)

@@ -217,7 +217,8 @@ TEST_F(Troops, SortPanelOrdersAsTheRulesAndKeepsTheScroll)
     MyTableView* list = troops()->inventory().list();
     for (int k : {0, 10, 12, 9}) {
         SCOPED_TRACE(k);
-        list->setOffset({0, list->minOffset().y + 150}, false);
+        // Scrolled part way (the list is only a little longer than its view).
+        list->setOffset({0, (list->minOffset().y + list->maxOffset().y) / 2}, false);
         const Vec2 scrolled = list->offset();
         tap(kSortRest);
         EXPECT_TRUE(troops()->inputLocked());
@@ -240,6 +241,52 @@ TEST_F(Troops, SortPanelOrdersAsTheRulesAndKeepsTheScroll)
             EXPECT_EQ(troops()->inventory().sortButton(s)->isVisible(), s == k) << s;
         }
     }
+}
+
+// Thirty characters: the dormitory list scrolls over [-629, 0].
+class FullDormitory : public Troops {
+protected:
+    void prepareSave(GameFile& s) override
+    {
+        Troops::prepareSave(s);
+        for (int i = kOwned; i < 30; ++i) {
+            s.setDummyInven(i, i);
+            DummyInfo d = s.getDummyInfo(i);
+            d.copies = 0;
+            s.setDummyInfo(i, d);
+        }
+    }
+};
+
+TEST_F(FullDormitory, ADragEndingOnTheSortButtonLeavesTheListInsideItsContent)
+{
+    tapSlot(1);
+    MyTableView* list = troops()->inventory().list();
+    ASSERT_EQ(list->minOffset().y, -629.0f);
+    ASSERT_EQ(list->maxOffset().y, 0.0f);
+    list->setOffset({0, -100});
+    // 358 points up to the sort button: 50 arm the drag, the rest pull the
+    // list 198 past its end, and the release opens the sort panel.
+    host->drag({482, 300}, kSortRest, 6);
+    host->step();
+    ASSERT_TRUE(troops()->inventory().isOpen());
+    EXPECT_FALSE(troops()->dormitory().isOpen()) << "the release opened no character";
+    host->runFor(0.3);
+    EXPECT_EQ(list->offset().y, 0.0f) << "back at its end";
+
+    tap({482, 658 - 44 * 10}); // by level: the list keeps where it is
+    host->runFor(0.3);
+    EXPECT_EQ(save().getDummyOrder(), 10);
+    EXPECT_EQ(list->offset().y, 0.0f);
+
+    list->setOffset({0, -331});
+    tap(kSortRest);
+    host->runFor(0.3);
+    tap(kSortRest); // a tap on the button closes the panel, the list stays
+    host->runFor(0.3);
+    EXPECT_FALSE(troops()->inventory().isOpen());
+    EXPECT_EQ(list->offset().y, -331.0f);
+    EXPECT_FALSE(troops()->dormitory().isOpen());
 }
 
 TEST_F(Troops, SortPanelClosesOnAnyOtherTouchAndOnBackWithItsSounds)
